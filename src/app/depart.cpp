@@ -1,0 +1,155 @@
+// Start-up of the main window and the bindings of its events.
+#include "app/depart.h"
+
+#include "app/globals.h"
+#include "app/harmony_rows.h"
+#include "pictures/icon_cursor.h"
+#include "pictures/raster.h"
+#include "widgets/cursors.h"
+#include "widgets/edit.h"
+#include "widgets/image.h"
+#include "widgets/pointer_moves.h"
+#include "widgets/scroll_box.h"
+#include "widgets/shape.h"
+#include "widgets/speed_button.h"
+#include "widgets/string_grid.h"
+#include "widgets/track_bar.h"
+#include "widgets/up_down.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <chrono>
+
+TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle("Quillane");
+    setFixedSize(632, 471);
+    setMouseTracking(true);
+    Depart = this;
+    buildLayout();
+    bindEvents();
+    FormCreate();
+}
+
+TDepart::~TDepart()
+{
+    if (Depart == this) Depart = nullptr;
+}
+
+void TDepart::FormCreate()
+{
+    ProgramDir = QDir::currentPath();
+    if (!ProgramDir.endsWith(QDir::separator()) && !ProgramDir.endsWith('/')) ProgramDir += QDir::separator();
+    randomGenerator.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
+    // Painting is double-buffered by Qt's backing store.
+    ApplyingPreset = false;
+    Updating = false;
+    Palette = {};
+    Clipboard = QGuiApplication::clipboard();
+    RegisterCursor(crPipette, QCursor(QPixmap::fromImage(DrawPipetteCursor()), PipetteHotSpot.x(), PipetteHotSpot.y()));
+    for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r);
+    PaletteShapes = {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11};
+    BitmapTable = {&bb0->picture(), &bb1->picture(), &bb2->picture(), &bb3->picture(), &bb4->picture(), nullptr,
+                   &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};
+    PickTarget = -1;
+    SavedRoleColour = 0;
+    for (const RoleColour& initial : InitialRoleColours) FillRoleSwatch(initial.role, initial.colour);
+}
+
+void TDepart::bindEvents()
+{
+    for (TrackBar* track : {Tteinte, Tsaturation, TLum})
+        connect(track, &TrackBar::changed, this, [this, track] { TteinteChange(track); });
+    for (Edit* edit : {Eteinte, Esat, Elum})
+        connect(edit, &Edit::changed, this, [this, edit] { EteinteChange(edit); });
+    connect(UDteinte, &UpDown::changing, this, [this] { UDteinteChanging(UDteinte); });
+    connect(CB, &QComboBox::activated, this, [this] { CBChange(CB); });
+    connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    for (SpeedButton* hue : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
+        connect(hue, &SpeedButton::clicked, this, [this, hue] { SpeedButton2Click(hue); });
+    connect(SpeedButton8, &SpeedButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
+    connect(bcopy, &SpeedButton::clicked, this, [this] { bcopyClick(bcopy); });
+    connect(Tcode, &StringGrid::mouseDown, this, [this] { TcodeMouseDown(Tcode); });
+    connect(LB, &QListWidget::currentRowChanged, this, [this] { LBClick(LB); });
+    // The list's items and the scroll box's empty background pass moves to the window's handler.
+    for (QWidget* background : {LB->viewport(), SB->viewport(), SB->content()}) {
+        auto* tap = new PointerMoveTap(background);
+        connect(tap, &PointerMoveTap::moved, this, [this, background] { FormMouseMove(background); });
+    }
+}
+
+bool TDepart::event(QEvent* event)
+{
+    // The first palette is computed when the window first becomes active; where
+    // nothing ever activates it, it is still computed before it is first shown.
+    const bool firstShow = event->type() == QEvent::Show;
+    const bool activation = event->type() == QEvent::WindowActivate;
+    if ((firstShow || activation) && !activated) firstActivation();
+    return QWidget::event(event);
+}
+
+void TDepart::firstActivation()
+{
+    activated = true;
+    TteinteChange(this);
+}
+
+void TDepart::mouseMoveEvent(QMouseEvent* event)
+{
+    FormMouseMove(this);
+    QWidget::mouseMoveEvent(event);
+}
+
+void TDepart::FormMouseMove(QObject*)
+{
+    ++counters.formMouseMoves;
+    if (PickTarget == -1) return;
+    FillRoleSwatch(TRole(PickTarget), SavedRoleColour);
+    RoleSwatch(TRole(PickTarget))->setToolTip(QString::fromStdString(CodeText(EntryFromColourValue(SavedRoleColour))));
+}
+
+Image* TDepart::RoleSwatch(TRole role) const
+{
+    Image* const swatches[RoleCount] = {bb0, bb1, bb2, bb3, bb4};
+    return swatches[role];
+}
+
+void TDepart::FillRoleSwatch(TRole role, unsigned colour)
+{
+    const TPaletteEntry c = EntryFromColourValue(colour);
+    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, {std::uint8_t(c.R), std::uint8_t(c.G), std::uint8_t(c.B)});
+    RoleSwatch(role)->pictureChanged();
+}
+
+int TDepart::Random(int range)
+{
+    return std::uniform_int_distribution<int>(0, range - 1)(randomGenerator);
+}
+
+QFileDialog* TDepart::SD()
+{
+    if (!saveDialog) {
+        saveDialog = new QFileDialog(this);
+        saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog->setOption(QFileDialog::ReadOnly, false);
+    }
+    return saveDialog;
+}
+
+QFileDialog* TDepart::OD()
+{
+    if (!openDialog) {
+        openDialog = new QFileDialog(this);
+        openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return openDialog;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "model/roles.h"
+
+#include <QWidget>
+
+#include <random>
+
+class Bevel;
+class Edit;
+class Image;
+class QClipboard;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QListWidget;
+class ScrollBox;
+class Shape;
+class SpeedButton;
+class SpeedButtonGroup;
+class StringGrid;
+class TrackBar;
+class UpDown;
+
+// The main window: every control of the layout, and the handlers bound to them.
+class TDepart : public QWidget {
+    Q_OBJECT
+public:
+    TDepart();
+    ~TDepart() override;
+
+    // Palette area
+    QLabel* Label8;
+    SpeedButton *SpeedButton8, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
+        *SpeedButton6, *SpeedButton7;
+    Image* Image1;
+    Shape* Shape1;
+    Image* IM;
+    Bevel* Bevel3;
+
+    // Base colour area
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    Image* Image2;
+    TrackBar *Tteinte, *Tsaturation, *TLum;
+    Edit *Eteinte, *Esat, *Elum;
+    UpDown *UDteinte, *UDsat, *UDlum;
+    Bevel *Bevel1, *Bevel2;
+    QComboBox* CB;
+    SpeedButton *SpeedButton1, *SpeedButton9, *SpeedButton10;
+
+    // Code area
+    QLabel* Label6;
+    Shape *C0, *C1, *C2, *C3, *C4, *C5, *C6, *C7, *C8, *C9, *C10, *C11;
+    StringGrid* Tcode;
+    QLabel* Label9;
+    SpeedButton* bcopy;
+
+    // Harmony area
+    QLabel* Label5;
+    QListWidget* LB;
+    ScrollBox* SB;
+    Bevel* Bevel4;
+
+    // Composition area
+    QLabel* Label7;
+    SpeedButton *bSauveCompo, *BoucrirCompo, *BcopieCompo, *BimprimeCompo;
+    Image *bb0, *bb1, *bb2, *bb3, *bb4;
+    SpeedButton *Bdominante, *Btonique, *btrois, *Btypo, *Bfond;
+    SpeedButtonGroup* RoleButtons;
+    Image* SIm;
+
+    // Hidden holders of the mock-up templates
+    Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
+
+    // Save and open dialogs, made on first use.
+    QFileDialog* SD();
+    QFileDialog* OD();
+
+    // Handlers
+    void FormCreate();
+    void FormMouseMove(QObject* Sender);
+    void TteinteChange(QObject* Sender);
+    void UDteinteChanging(QObject* Sender);
+    void EteinteChange(QObject* Sender);
+    void CBChange(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void SpeedButton8Click(QObject* Sender);
+    void bcopyClick(QObject* Sender);
+    void TcodeMouseDown(QObject* Sender);
+    void LBClick(QObject* Sender);
+
+    // Routines
+    void ComputePalette();
+    void FillRoleSwatch(TRole role, unsigned colour);
+    Image* RoleSwatch(TRole role) const;
+
+    // How often the event chains ran, for those who check them.
+    struct Counters {
+        int paletteComputations = 0;
+        int formMouseMoves = 0;
+        int greyComplementSignals = 0;
+    } counters;
+
+    int Random(int range); // uniform 0 .. range - 1
+
+protected:
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildPaletteArea();
+    void buildBaseColourArea();
+    void buildCodeArea();
+    void buildHarmonyArea();
+    void buildCompositionArea();
+    void bindEvents();
+    void firstActivation();
+
+    QClipboard* Clipboard = nullptr;
+    std::mt19937 randomGenerator;
+    bool activated = false;
+    QFileDialog* saveDialog = nullptr;
+    QFileDialog* openDialog = nullptr;
+};

@@ -1,0 +1,11 @@
+#include "app/globals.h"
+
+TDepart* Depart = nullptr;
+QString ProgramDir;
+TPaletteEntries Palette{};
+std::array<Shape*, PaletteSize> PaletteShapes{};
+std::array<QImage*, BitmapTableSize> BitmapTable{};
+int PickTarget = -1;
+unsigned SavedRoleColour = 0;
+bool Updating = false;
+bool ApplyingPreset = false;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/palette.h"
+
+#include <QString>
+
+#include <array>
+
+class QImage;
+class Shape;
+class TDepart;
+struct THarmonyRow;
+
+// State shared by the main window's routines for the whole run.
+extern TDepart* Depart;
+extern QString ProgramDir;
+extern TPaletteEntries Palette;
+extern std::array<Shape*, PaletteSize> PaletteShapes;
+
+// Entries 0..4: the role swatch pictures; 5 unused (the pick target is kept
+// in PickTarget); 6..10: the templates of Bdom, Bfix, Bton, Btro, Btyp.
+constexpr int BitmapTableSize = 11;
+extern std::array<QImage*, BitmapTableSize> BitmapTable;
+extern int PickTarget;
+extern unsigned SavedRoleColour;
+
+// Guards of the nested notification chains of the base-colour controls.
+extern bool Updating;
+extern bool ApplyingPreset;
+
+constexpr int crPipette = 10;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/harmony.h"
+
+#include <array>
+#include <vector>
+
+class Shape;
+
+// One row of harmony swatches straddling a white and a black bar.
+struct THarmonyRow {
+    int Row = 0;
+    int Count = 0;
+    Shape* WhiteBar = nullptr;
+    Shape* BlackBar = nullptr;
+    std::array<Shape*, HarmonyMaxSwatches> Swatches{};
+};
+
+extern std::array<THarmonyRow, HarmonyRowCount> HarmonyRows;
+
+// Row geometry inside the scroll box, at scroll position 0.
+constexpr int HarmonyRowPitch = 58;
+constexpr int HarmonySwatchPitch = 25;
+
+void CreateHarmonyRow(THarmonyRow& row, int r);
+void ShowHarmonyRow(THarmonyRow& row, const std::vector<int>& indices);
+void HideHarmonyRow(THarmonyRow& row);

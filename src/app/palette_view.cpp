@@ -1,0 +1,33 @@
+// The palette: computed from the track bars, painted into the wheel, the
+// shapes and the code grid.
+#include "app/depart.h"
+
+#include "app/globals.h"
+#include "pictures/raster.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/string_grid.h"
+#include "widgets/track_bar.h"
+
+#include <QListWidget>
+
+void TDepart::ComputePalette()
+{
+    ++counters.paletteComputations;
+    const int hue = Tteinte->position();
+    const int saturation = Tsaturation->position();
+    const int luminosity = TLum->position();
+    QImage& wheel = IM->picture();
+    for (int row = 0; row < PaletteSize; ++row) {
+        const TPaletteEntry entry = PaletteEntryAt(hue, saturation, luminosity, row);
+        Palette[row] = entry;
+        // Each segment is refilled from whatever colour it holds at its anchor.
+        const TPoint anchor = WheelAnchors[row];
+        FloodFillSurface(wheel, anchor.x, anchor.y,
+                         {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)});
+        PaletteShapes[row]->setBrushColour(QColor(entry.R, entry.G, entry.B));
+        Tcode->setCell(row, QString::fromStdString(CodeText(entry)));
+    }
+    IM->pictureChanged();
+    if (LB->currentRow() >= 0) LBClick(this);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/palette.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// A preset: the hue is kept in the record but never applied.
+struct TPreset {
+    int hue;
+    int saturation;
+    int luminosity;
+};
+
+constexpr int PresetCount = 6;
+extern const std::array<TPreset, PresetCount> Presets;
+extern const std::array<const char*, PresetCount> PresetNames;
+
+// The hue edit never yields 0: unreadable text or 0 give 1.
+constexpr int HueEditLow = 1;
+constexpr int HueEditHigh = 359;
+constexpr int LevelEditLow = 0;
+constexpr int LevelEditHigh = 255;
+
+// The value of a base-colour edit: decimal with optional blanks and sign, or
+// hexadecimal after "$", "x", "X", "0x", "0X"; anything else is `low`.
+// The absolute value is then held within low..high.
+int ParseEditValue(const std::string& text, int low, int high);
+
+struct BaseColour {
+    int hue;
+    int saturation;
+    int luminosity;
+    bool operator==(const BaseColour&) const = default;
+};
+
+// The base colour whose first palette entry is the complement of `first`;
+// nothing when that complement is grey and so has no hue.
+std::optional<BaseColour> ComplementOf(const TPaletteEntry& first);
+
+// Rounds x * factor as if the product were exact, halves to even.
+int RoundProductHalfEven(double x, double factor);

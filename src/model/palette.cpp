@@ -1,0 +1,39 @@
+#include "model/palette.h"
+
+#include "colour/hsv.h"
+
+const std::array<TPoint, PaletteSize> WheelAnchors = {{
+    {105, 30}, {142, 40}, {171, 69}, {181, 103}, {170, 143}, {143, 171},
+    {105, 183}, {68, 171}, {41, 143}, {28, 103}, {38, 69}, {65, 40},
+}};
+
+TPaletteEntry PaletteEntryAt(int baseHue, int saturation, int luminosity, int position)
+{
+    const double H = (baseHue + PaletteHueStep * position) % 360;
+    const double S = saturation / 100.0;
+    const double V = luminosity / 100.0;
+    double r = 0, g = 0, b = 0;
+    HsvToRgb(H, S, V, r, g, b);
+    return {ComponentToByte(r), ComponentToByte(g), ComponentToByte(b)};
+}
+
+unsigned ColourValue(const TPaletteEntry& entry)
+{
+    return unsigned(entry.R) + 256u * unsigned(entry.G) + 65536u * unsigned(entry.B);
+}
+
+TPaletteEntry EntryFromColourValue(unsigned colour)
+{
+    return {int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)};
+}
+
+std::string CodeText(const TPaletteEntry& entry)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string code = "#";
+    for (int byte : {entry.R, entry.G, entry.B}) {
+        code += digits[(byte >> 4) & 0xF];
+        code += digits[byte & 0xF];
+    }
+    return code;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+// The program icon: the wheel in full colour, red at the top, with a transparent ground.
+constexpr int IconSize = 64;
+QImage DrawAppIcon();
+
+// The eyedropper cursor: black and white with transparency, tip at the lower left.
+constexpr int PipetteSize = 32;
+constexpr QPoint PipetteHotSpot{4, 27};
+QImage DrawPipetteCursor();

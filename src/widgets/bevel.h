@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// A lowered line along one edge of its rectangle.
+class Bevel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Edge { Bottom, Right };
+    Bevel(Edge edge, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Edge edge;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QCursor>
+
+// Cursors registered by number, as controls refer to them.
+void RegisterCursor(int number, const QCursor& cursor);
+QCursor CursorByNumber(int number); // the arrow when none is registered

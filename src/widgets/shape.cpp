@@ -1,0 +1,29 @@
+#include "widgets/shape.h"
+
+#include <QPainter>
+
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void Shape::setBrushColour(const QColor& colour)
+{
+    brush = colour;
+    filled = true;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int inset = penWidth / 2;
+    const QRect outline = rect().adjusted(inset, inset, -(penWidth - inset), -(penWidth - inset));
+    if (filled) p.fillRect(rect().adjusted(penWidth, penWidth, -penWidth, -penWidth), brush);
+    QPen pen(Qt::black);
+    pen.setWidth(penWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(penWidth == 1 ? rect().adjusted(0, 0, -1, -1) : outline);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle drawn with a pen of its own width and filled with a brush colour
+// (or left unfilled).
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+
+    QColor brushColour() const { return brush; }
+    void setBrushColour(const QColor& colour);
+    void setNoFill() { filled = false; update(); }
+    void setPenWidth(int width) { penWidth = width; update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor brush = Qt::white;
+    bool filled = true;
+    int penWidth = 1;
+};

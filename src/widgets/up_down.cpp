@@ -1,0 +1,64 @@
+#include "widgets/up_down.h"
+
+#include "widgets/edit.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(5, 5));
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(int maximum, int position, QWidget* parent)
+    : QWidget(parent), highest(maximum), current(position),
+      up(arrowButton(Qt::UpArrow, this)), down(arrowButton(Qt::DownArrow, this))
+{
+    connect(up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(down, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void UpDown::associate(Edit* edit)
+{
+    buddy = edit;
+    edit->installEventFilter(this);
+}
+
+void UpDown::setPosition(int position)
+{
+    position = std::clamp(position, 0, highest);
+    if (position == current) return;
+    emit changing();
+    current = position;
+    if (buddy) buddy->writeText(QString::number(current));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == buddy && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::resizeEvent(QResizeEvent*)
+{
+    const int half = height() / 2;
+    up->setGeometry(0, 0, width(), half);
+    down->setGeometry(0, half, width(), height() - half);
+}

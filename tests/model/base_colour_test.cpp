@@ -1,0 +1,78 @@
+#include "model/base_colour.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ParseEditValue, ReadsDecimalAndHexadecimalForms)
+{
+    struct Case {
+        std::string text;
+        int low, high, expected;
+    };
+    const Case cases[] = {
+        {"180", 1, 359, 180},   {"  42", 1, 359, 42},    {"+7", 1, 359, 7},      {"-20", 1, 359, 20},
+        {"$1F", 1, 359, 31},    {"x1f", 1, 359, 31},     {"X1F", 1, 359, 31},    {"0x10", 1, 359, 16},
+        {"0X10", 1, 359, 16},   {"0", 1, 359, 1},        {"", 1, 359, 1},        {"   ", 1, 359, 1},
+        {"12a", 1, 359, 1},     {"12 ", 1, 359, 1},      {"abc", 0, 255, 0},     {"-", 0, 255, 0},
+        {"$", 0, 255, 0},       {"0x", 0, 255, 0},       {"-$10", 0, 255, 0},    {"+ 5", 0, 255, 0},
+        {"400", 1, 359, 359},   {"150", 0, 255, 150},    {"999", 0, 255, 255},   {"-999", 0, 255, 255},
+        {"99999999999", 1, 359, 359}, {"$FFFFFFFFFFFF", 0, 255, 255}, {"1.5", 0, 255, 0}, {"\t5", 0, 255, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseEditValue(c.text, c.low, c.high), c.expected) << '"' << c.text << '"';
+}
+
+TEST(RoundProductHalfEven, RoundsTheExactProduct)
+{
+    EXPECT_EQ(RoundProductHalfEven(0.785, 100), 79); // 78.5 as a double product, 78.500000000000003 exactly
+    EXPECT_EQ(RoundProductHalfEven(0.125, 100), 12);
+    EXPECT_EQ(RoundProductHalfEven(0.375, 100), 38);
+    EXPECT_EQ(RoundProductHalfEven(0.625, 100), 62);
+    EXPECT_EQ(RoundProductHalfEven(1.0, 100), 100);
+}
+
+TEST(ComplementOf, ListedBaseColours)
+{
+    // -1 where the case says nothing of that value.
+    struct Case {
+        TPaletteEntry first;
+        BaseColour expected;
+    };
+    const Case cases[] = {
+        {{48, 192, 192}, {0, 70, 81}},   // start-up colour
+        {{102, 33, 30}, {182, -1, -1}},  // hue 182.5 goes to the even 182
+        {{153, 146, 145}, {188, -1, -1}}, // 187.5 goes to 188
+        {{38, 7, 7}, {-1, 12, -1}},      // saturation 12.5 goes to 12
+        {{212, 68, 55}, {-1, 79, 78}},   // S = 0.785 gives 79, V = 200 gives 78
+    };
+    const auto check = [](int got, int expected) { return expected < 0 || got == expected; };
+    for (const Case& c : cases) {
+        const auto got = ComplementOf(c.first);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_TRUE(check(got->hue, c.expected.hue)) << CodeText(c.first) << " hue " << got->hue;
+        EXPECT_TRUE(check(got->saturation, c.expected.saturation)) << CodeText(c.first) << " sat " << got->saturation;
+        EXPECT_TRUE(check(got->luminosity, c.expected.luminosity)) << CodeText(c.first) << " lum " << got->luminosity;
+    }
+}
+
+TEST(ComplementOf, GreyHasNone)
+{
+    EXPECT_FALSE(ComplementOf({2, 2, 2}).has_value());
+    EXPECT_FALSE(ComplementOf({76, 76, 76}).has_value());
+}
+
+TEST(ComplementOf, HueStaysBelowThreeSixtyForEveryPaletteColour)
+{
+    for (int hue = 0; hue < 360; hue += 1)
+        for (int s = 0; s <= 100; s += 3)
+            for (int v = 0; v <= 100; v += 3) {
+                const auto c = ComplementOf(PaletteEntryAt(hue, s, v, 0));
+                if (c) {
+                    ASSERT_LT(c->hue, 360) << hue << " " << s << " " << v;
+                }
+            }
+}
+
+} // namespace
