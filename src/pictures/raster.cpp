@@ -54,32 +54,47 @@ void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
     const Rgb24 target = PixelAt(raster, x, y);
     if (target == fill) return;
 
-    // Span fill: each seed fills its whole run of the row, then seeds one point
-    // per run of the target colour in the rows above and below.
-    struct Seed { int x, y; };
-    std::vector<Seed> seeds;
-    seeds.reserve(256);
-    seeds.push_back({x, y});
-    while (!seeds.empty()) {
-        const Seed s = seeds.back();
-        seeds.pop_back();
-        std::uint8_t* row = raster.scanLine(s.y);
-        if (!holds(row + 3 * s.x, target)) continue;
-        int left = s.x;
-        while (left > 0 && holds(row + 3 * (left - 1), target)) --left;
-        int right = s.x;
-        while (right + 1 < width && holds(row + 3 * (right + 1), target)) ++right;
-        for (int i = left; i <= right; ++i) put(row + 3 * i, fill);
+    std::uint8_t* const bits = raster.bits();
+    const qsizetype stride = raster.bytesPerLine();
 
-        for (int ny : {s.y - 1, s.y + 1}) {
-            if (ny < 0 || ny >= height) continue;
-            const std::uint8_t* next = raster.constScanLine(ny);
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                const bool match = holds(next + 3 * i, target);
-                if (match && !inRun) seeds.push_back({i, ny});
-                inRun = match;
-            }
+    // Span fill: a segment says that row `y` was filled from left to right and
+    // that row y + dy, next to it, is still to be explored. Only the parts of
+    // a new span that stick out beyond its parent send a look back.
+    struct Segment { int y, left, right, dy; };
+    std::vector<Segment> segments;
+    segments.reserve(64);
+    const auto push = [&](int row, int left, int right, int dy) {
+        if (row + dy >= 0 && row + dy < height) segments.push_back({row, left, right, dy});
+    };
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+
+    while (!segments.empty()) {
+        const Segment s = segments.back();
+        segments.pop_back();
+        const int row = s.y + s.dy;
+        std::uint8_t* const line = bits + row * stride;
+        const auto fillable = [line, target](int i) { return holds(line + 3 * i, target); };
+
+        int i = s.left;
+        int left;
+        if (fillable(i)) {
+            for (; i >= 0 && fillable(i); --i) put(line + 3 * i, fill);
+            left = i + 1;
+            if (left < s.left) push(row, left, s.left - 1, -s.dy);
+            i = s.left + 1;
+        } else {
+            for (++i; i <= s.right && !fillable(i); ++i) {}
+            if (i > s.right) continue;
+            left = i;
+        }
+        for (;;) {
+            for (; i < width && fillable(i); ++i) put(line + 3 * i, fill);
+            push(row, left, i - 1, s.dy);
+            if (i > s.right + 1) push(row, s.right + 1, i - 1, -s.dy);
+            for (++i; i <= s.right && !fillable(i); ++i) {}
+            if (i > s.right) break;
+            left = i;
         }
     }
 }

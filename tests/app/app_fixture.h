@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/depart.h"
+#include "app/globals.h"
+#include "model/palette.h"
+#include "pictures/raster.h"
+#include "widgets/edit.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/string_grid.h"
+#include "widgets/track_bar.h"
+#include "widgets/up_down.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown main window, as a user finds it after start-up.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TDepart>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override { window.reset(); }
+
+    TDepart& w() { return *window; }
+    int computations() const { return window->counters.paletteComputations; }
+
+    // Palette computations caused by `action`.
+    template <typename Action>
+    int computationsDuring(Action action)
+    {
+        const int before = computations();
+        action();
+        return computations() - before;
+    }
+
+    // What the user sees: every place that shows palette entry k.
+    void expectPaletteShown(int hue, int saturation, int luminosity)
+    {
+        for (int k = 0; k < PaletteSize; ++k) {
+            const TPaletteEntry e = PaletteEntryAt(hue, saturation, luminosity, k);
+            EXPECT_EQ(Palette[k], e) << "entry " << k;
+            EXPECT_EQ(w().Tcode->cell(k).toStdString(), CodeText(e)) << "grid row " << k;
+            EXPECT_EQ(PaletteShapes[k]->brushColour(), QColor(e.R, e.G, e.B)) << "shape C" << k;
+            const TPoint a = WheelAnchors[k];
+            EXPECT_EQ(PixelAt(w().IM->picture(), a.x, a.y),
+                      (Rgb24{std::uint8_t(e.R), std::uint8_t(e.G), std::uint8_t(e.B)}))
+                << "wheel segment " << k;
+        }
+    }
+
+    // The three controls of each row show one value, and the palette follows the track bars.
+    void expectRowsAgree()
+    {
+        struct Row {
+            TrackBar* track;
+            UpDown* upDown;
+            Edit* edit;
+        };
+        for (const Row& r : {Row{w().Tteinte, w().UDteinte, w().Eteinte}, Row{w().Tsaturation, w().UDsat, w().Esat},
+                             Row{w().TLum, w().UDlum, w().Elum}}) {
+            EXPECT_EQ(r.upDown->position(), r.track->position()) << r.track->objectName().toStdString();
+            EXPECT_EQ(r.edit->text(), QString::number(r.track->position()));
+        }
+        EXPECT_FALSE(Updating);
+        EXPECT_FALSE(ApplyingPreset);
+        expectPaletteShown(w().Tteinte->position(), w().Tsaturation->position(), w().TLum->position());
+    }
+
+    std::unique_ptr<TDepart> window;
+};

@@ -1,0 +1,232 @@
+#include "app_fixture.h"
+
+#include "widgets/speed_button.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+using BaseColourControls = MainWindowTest;
+
+void choosePreset(TDepart& w, int index)
+{
+    // What the combo box does when the user picks an item.
+    w.CB->setCurrentIndex(index);
+    emit w.CB->activated(index);
+}
+
+struct Chain {
+    const char* change;
+    std::function<void(TDepart&)> act;
+    int computations;
+    bool keepsPreset = false;
+};
+
+TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
+{
+    const Chain chains[] = {
+        {"hue slider key step", [](TDepart& w) { w.Tteinte->setFocus(); QTest::keyClick(w.Tteinte, Qt::Key_Right); }, 1},
+        {"luminosity slider page step", [](TDepart& w) { w.TLum->setFocus(); QTest::keyClick(w.TLum, Qt::Key_PageDown); }, 1},
+        {"saturation slider set", [](TDepart& w) { w.Tsaturation->setPosition(20); }, 1},
+        {"hue up arrow", [](TDepart& w) { QTest::mouseClick(w.UDteinte->upArrow(), Qt::LeftButton); }, 2},
+        {"hue down arrow", [](TDepart& w) { QTest::mouseClick(w.UDteinte->downArrow(), Qt::LeftButton); }, 2},
+        {"arrow key in the hue edit", [](TDepart& w) { w.Eteinte->setFocus(); QTest::keyClick(w.Eteinte, Qt::Key_Up); }, 2},
+        {"saturation up arrow", [](TDepart& w) { QTest::mouseClick(w.UDsat->upArrow(), Qt::LeftButton); }, 1},
+        {"luminosity down arrow", [](TDepart& w) { QTest::mouseClick(w.UDlum->downArrow(), Qt::LeftButton); }, 1},
+        {"arrow key in the luminosity edit", [](TDepart& w) { w.Elum->setFocus(); QTest::keyClick(w.Elum, Qt::Key_Down); }, 1},
+        {"typing 40 over the saturation", [](TDepart& w) { w.Esat->setFocus(); w.Esat->selectAll(); QTest::keyClicks(w.Esat, "40"); }, 2},
+        {"typing 7 after the hue", [](TDepart& w) { w.Eteinte->setFocus(); w.Eteinte->setText("18"); QTest::keyClick(w.Eteinte, Qt::Key_End); QTest::keyClicks(w.Eteinte, "7"); }, 2},
+        {"preset changing both values", [](TDepart& w) { choosePreset(w, 0); }, 2, true},
+        {"preset changing one value", [](TDepart& w) { choosePreset(w, 5); w.TLum->setPosition(100); choosePreset(w, 4); }, 2 + 1 + 1, true},
+        {"blue hue button", [](TDepart& w) { QTest::mouseClick(w.SpeedButton6, Qt::LeftButton); }, 2},
+        {"complement", [](TDepart& w) { QTest::mouseClick(w.SpeedButton8, Qt::LeftButton); }, 4},
+    };
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.change);
+        window = std::make_unique<TDepart>();
+        window->show();
+        w().CB->setCurrentIndex(2); // a preset shown, to see whether the chain clears it
+        EXPECT_EQ(computationsDuring([&] { chain.act(w()); }), chain.computations);
+        expectRowsAgree();
+        if (chain.keepsPreset)
+            EXPECT_GE(w().CB->currentIndex(), 0);
+        else
+            EXPECT_EQ(w().CB->currentIndex(), -1);
+    }
+}
+
+TEST_F(BaseColourControls, SlidersCarryTheirRowAlong)
+{
+    for (int hue = 181; hue <= 200; ++hue) {
+        EXPECT_EQ(computationsDuring([&] { QTest::keyClick(w().Tteinte, Qt::Key_Right); }), 1);
+        EXPECT_EQ(w().UDteinte->position(), hue);
+        EXPECT_EQ(w().Eteinte->text(), QString::number(hue));
+        expectPaletteShown(hue, 75, 75);
+    }
+}
+
+TEST_F(BaseColourControls, TypedValuesAreReadAndHeld)
+{
+    struct Case {
+        Edit* TDepart::*edit;
+        TrackBar* TDepart::*track;
+        const char* text;
+        int position;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&TDepart::Eteinte, &TDepart::Tteinte, "0", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, "400", 359, "359"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, "-20", 20, "20"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, "$1F", 31, "31"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, "", 1, "1"},
+        {&TDepart::Esat, &TDepart::Tsaturation, "150", 100, "100"},
+        {&TDepart::Esat, &TDepart::Tsaturation, "zz", 0, "0"},
+        {&TDepart::Elum, &TDepart::TLum, "0x9", 9, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        window = std::make_unique<TDepart>();
+        window->show();
+        EXPECT_EQ(computationsDuring([&] { (w().*c.edit)->setText(c.text); }), 1);
+        EXPECT_EQ((w().*c.track)->position(), c.position);
+        EXPECT_EQ((w().*c.edit)->text(), c.shown);
+        expectRowsAgree();
+    }
+}
+
+TEST_F(BaseColourControls, PresetKeepsHueAndStaysShownUntilAnotherChange)
+{
+    w().Tteinte->setPosition(200);
+    choosePreset(w(), 2);
+    EXPECT_EQ(w().Tteinte->position(), 200);
+    EXPECT_EQ(w().Tsaturation->position(), 40);
+    EXPECT_EQ(w().TLum->position(), 90);
+    EXPECT_EQ(w().CB->currentText(), "Pastels foncés");
+    expectRowsAgree();
+    EXPECT_EQ(computationsDuring([&] { choosePreset(w(), 2); }), 0);
+    EXPECT_EQ(w().CB->currentText(), "Pastels foncés");
+    QTest::mouseClick(w().UDteinte->upArrow(), Qt::LeftButton);
+    EXPECT_EQ(w().CB->currentIndex(), -1);
+}
+
+TEST_F(BaseColourControls, RandomDrawStaysInItsRanges)
+{
+    bool hueMoved = false;
+    for (int i = 0; i < 200; ++i) {
+        const int before = w().Tteinte->position();
+        const int n = computationsDuring([&] { QTest::mouseClick(w().SpeedButton1, Qt::LeftButton); });
+        EXPECT_LE(n, 4);
+        hueMoved |= w().Tteinte->position() != before;
+        EXPECT_GE(w().Tteinte->position(), 1);
+        EXPECT_LE(w().Tteinte->position(), 359);
+        for (TrackBar* level : {w().Tsaturation, w().TLum}) {
+            EXPECT_GE(level->position(), 30);
+            EXPECT_LE(level->position(), 100);
+        }
+        expectRowsAgree();
+    }
+    EXPECT_TRUE(hueMoved);
+}
+
+TEST_F(BaseColourControls, FundamentalHues)
+{
+    const std::pair<SpeedButton* TDepart::*, int> buttons[] = {
+        {&TDepart::SpeedButton3, 60}, {&TDepart::SpeedButton4, 120}, {&TDepart::SpeedButton5, 180},
+        {&TDepart::SpeedButton6, 240}, {&TDepart::SpeedButton7, 300}, {&TDepart::SpeedButton2, 1},
+    };
+    for (const auto& [button, hue] : buttons) {
+        QTest::mouseClick(w().*button, Qt::LeftButton);
+        EXPECT_EQ(w().Tteinte->position(), hue);
+        EXPECT_EQ(w().Tsaturation->position(), 75);
+        expectRowsAgree();
+    }
+    // Red from a hue of 0 set on the track bar changes nothing.
+    w().Tteinte->setPosition(0);
+    EXPECT_EQ(computationsDuring([&] { QTest::mouseClick(w().SpeedButton2, Qt::LeftButton); }), 0);
+    EXPECT_EQ(w().Tteinte->position(), 0);
+    // Cyan from cyan computes nothing either.
+    w().Tteinte->setPosition(180);
+    EXPECT_EQ(computationsDuring([&] { QTest::mouseClick(w().SpeedButton5, Qt::LeftButton); }), 0);
+}
+
+TEST_F(BaseColourControls, ComplementOfTheFirstPaletteColour)
+{
+    struct Case {
+        int hue, saturation, luminosity;
+        int endHue, endSaturation, endLuminosity; // -1: not checked
+    };
+    const Case cases[] = {
+        {180, 75, 75, 1, 70, 81},
+        {2, 70, 40, 182, -1, -1},
+        {1, 5, 60, 188, -1, -1},
+        {0, 80, 15, -1, 12, -1},
+        {5, 74, 83, -1, 79, 78},
+    };
+    for (const Case& c : cases) {
+        w().Tteinte->setPosition(c.hue);
+        w().Tsaturation->setPosition(c.saturation);
+        w().TLum->setPosition(c.luminosity);
+        QTest::mouseClick(w().SpeedButton8, Qt::LeftButton);
+        if (c.endHue >= 0) {
+            EXPECT_EQ(w().Tteinte->position(), c.endHue) << c.hue;
+        }
+        if (c.endSaturation >= 0) {
+            EXPECT_EQ(w().Tsaturation->position(), c.endSaturation) << c.hue;
+        }
+        if (c.endLuminosity >= 0) {
+            EXPECT_EQ(w().TLum->position(), c.endLuminosity) << c.hue;
+        }
+        expectRowsAgree();
+    }
+}
+
+TEST_F(BaseColourControls, GreyComplementChangesNothingAndBeeps)
+{
+    for (auto [saturation, luminosity] : {std::pair{0, 0}, std::pair{1, 30}}) {
+        w().Tsaturation->setPosition(saturation);
+        w().TLum->setPosition(luminosity);
+        w().CB->setCurrentIndex(3);
+        const int beeps = w().counters.greyComplementSignals;
+        EXPECT_EQ(computationsDuring([&] { QTest::mouseClick(w().SpeedButton8, Qt::LeftButton); }), 0);
+        EXPECT_EQ(w().counters.greyComplementSignals, beeps + 1);
+        EXPECT_EQ(w().Tsaturation->position(), saturation);
+        EXPECT_EQ(w().TLum->position(), luminosity);
+        EXPECT_EQ(w().CB->currentIndex(), 3);
+        expectRowsAgree();
+    }
+}
+
+TEST_F(BaseColourControls, CodeGridMarkerAndCopy)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QTest::mouseClick(w().bcopy, Qt::LeftButton);
+    EXPECT_EQ(clipboard->text(), "#30C0C0");
+    EXPECT_EQ(w().bcopy->y(), 10);
+
+    const auto rowCentre = [](int r) { return QPoint(20, 1 + 16 * r + 7); };
+    QTest::mouseClick(w().Tcode, Qt::LeftButton, {}, rowCentre(5));
+    EXPECT_EQ(w().Tcode->row(), 5);
+    EXPECT_EQ(w().Label9->y(), 91);
+    EXPECT_EQ(w().bcopy->y(), 91);
+    QTest::mouseClick(w().bcopy, Qt::LeftButton);
+    EXPECT_EQ(clipboard->text(), "#C03078");
+
+    // A right press keeps the current row and only moves the marker to it.
+    QTest::mouseClick(w().Tcode, Qt::RightButton, {}, rowCentre(2));
+    EXPECT_EQ(w().Tcode->row(), 5);
+    EXPECT_EQ(w().bcopy->y(), 91);
+
+    // Keys move the current row but not the marker; the copy follows the row.
+    QTest::keyClick(w().Tcode, Qt::Key_Down);
+    EXPECT_EQ(w().Tcode->row(), 6);
+    EXPECT_EQ(w().bcopy->y(), 91);
+    QTest::mouseClick(w().bcopy, Qt::LeftButton);
+    EXPECT_EQ(clipboard->text(), "#C03030");
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "widgets/edit.h"
+#include "widgets/track_bar.h"
+#include "widgets/up_down.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Bound {
+    Edit edit{3, "5"};
+    UpDown upDown{10, 5};
+    std::vector<std::string> log;
+    Bound()
+    {
+        upDown.associate(&edit);
+        QObject::connect(&upDown, &UpDown::changing, [this] {
+            log.push_back("changing from " + std::to_string(upDown.position()));
+        });
+        QObject::connect(&edit, &Edit::changed, [this] { log.push_back("edit " + edit.text().toStdString()); });
+    }
+};
+
+TEST(UpDown, NotifiesBeforeChangingThenWritesItsEdit)
+{
+    Bound b;
+    b.upDown.setPosition(7);
+    EXPECT_EQ(b.log, (std::vector<std::string>{"changing from 5", "edit 7"}));
+    EXPECT_EQ(b.upDown.position(), 7);
+}
+
+TEST(UpDown, HoldsWithinItsRangeWithoutWrapping)
+{
+    Bound b;
+    b.upDown.setPosition(99);
+    EXPECT_EQ(b.upDown.position(), 10);
+    b.log.clear();
+    b.upDown.step(+1);
+    b.upDown.setPosition(10);
+    EXPECT_TRUE(b.log.empty()) << "no change, no notification";
+    b.upDown.setPosition(-4);
+    EXPECT_EQ(b.edit.text(), "0");
+}
+
+TEST(UpDown, ArrowsAndArrowKeysStepIt)
+{
+    Bound b;
+    QTest::mouseClick(b.upDown.upArrow(), Qt::LeftButton);
+    EXPECT_EQ(b.edit.text(), "6");
+    QTest::mouseClick(b.upDown.downArrow(), Qt::LeftButton);
+    QTest::mouseClick(b.upDown.downArrow(), Qt::LeftButton);
+    EXPECT_EQ(b.edit.text(), "4");
+    QTest::keyClick(&b.edit, Qt::Key_Up);
+    EXPECT_EQ(b.upDown.position(), 5);
+    EXPECT_EQ(b.edit.text(), "5");
+}
+
+TEST(UpDown, WritingTheSameTextStillNotifies)
+{
+    Bound b;
+    b.edit.setText("6");
+    b.log.clear();
+    b.upDown.setPosition(6);
+    EXPECT_EQ(b.log, (std::vector<std::string>{"changing from 5", "edit 6"}));
+}
+
+TEST(TrackBar, NotifiesEveryChangeAtOnceAndClamps)
+{
+    TrackBar track(100, 10, 75);
+    int notifications = 0;
+    QObject::connect(&track, &TrackBar::changed, [&] { ++notifications; });
+    track.setPosition(80);
+    EXPECT_EQ(notifications, 1);
+    track.setPosition(80);
+    EXPECT_EQ(notifications, 1);
+    track.setPosition(500);
+    EXPECT_EQ(track.position(), 100);
+    EXPECT_EQ(notifications, 2);
+}
+
+} // namespace
