@@ -1,5 +1,6 @@
 #include "pictures/raster.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -46,6 +47,67 @@ void FillRectangle(QImage& raster, int left, int top, int right, int bottom, Rgb
     }
 }
 
+namespace {
+
+// Four pixels (twelve bytes) of one colour, compared and written as two words,
+// so that long runs take a quarter of the steps.
+struct FourPixels {
+    std::uint64_t head;
+    std::uint32_t tail;
+
+    explicit FourPixels(Rgb24 c)
+    {
+        std::uint8_t bytes[12];
+        for (int k = 0; k < 4; ++k) put(bytes + 3 * k, c);
+        std::memcpy(&head, bytes, sizeof head);
+        std::memcpy(&tail, bytes + 8, sizeof tail);
+    }
+    bool heldAt(const std::uint8_t* p) const
+    {
+        std::uint64_t h;
+        std::uint32_t t;
+        std::memcpy(&h, p, sizeof h);
+        std::memcpy(&t, p + 8, sizeof t);
+        return h == head && t == tail;
+    }
+    void writeAt(std::uint8_t* p) const
+    {
+        std::memcpy(p, &head, sizeof head);
+        std::memcpy(p + 8, &tail, sizeof tail);
+    }
+};
+
+// Pixels of one row, with the target colour that may be filled.
+struct Row {
+    std::uint8_t* line;
+    Rgb24 target;
+    const FourPixels& targets;
+
+    bool fillable(int i) const { return holds(line + 3 * i, target); }
+    // The first pixel from i on (up to end) that is not fillable.
+    int runEnd(int i, int end) const
+    {
+        while (i + 4 <= end && targets.heldAt(line + 3 * i)) i += 4;
+        while (i < end && fillable(i)) ++i;
+        return i;
+    }
+    // The first pixel of the fillable run that ends at i.
+    int runStart(int i) const
+    {
+        while (i >= 4 && targets.heldAt(line + 3 * (i - 4))) i -= 4;
+        while (i > 0 && fillable(i - 1)) --i;
+        return i;
+    }
+};
+
+void fillRun(std::uint8_t* p, int count, Rgb24 fill, const FourPixels& fills)
+{
+    for (; count >= 4; count -= 4, p += 12) fills.writeAt(p);
+    for (; count > 0; --count, p += 3) put(p, fill);
+}
+
+} // namespace
+
 void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
 {
     const int width = raster.width();
@@ -53,13 +115,14 @@ void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     const Rgb24 target = PixelAt(raster, x, y);
     if (target == fill) return;
-
     std::uint8_t* const bits = raster.bits();
     const qsizetype stride = raster.bytesPerLine();
+    const FourPixels targets(target), fills(fill);
 
     // Span fill: a segment says that row `y` was filled from left to right and
-    // that row y + dy, next to it, is still to be explored. Only the parts of
-    // a new span that stick out beyond its parent send a look back.
+    // that row y + dy, next to it, is still to be explored. Only the parts of a
+    // new span that stick out beyond its parent send a look back. Each run is
+    // found first and filled after.
     struct Segment { int y, left, right, dy; };
     std::vector<Segment> segments;
     segments.reserve(64);
@@ -72,27 +135,25 @@ void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
     while (!segments.empty()) {
         const Segment s = segments.back();
         segments.pop_back();
-        const int row = s.y + s.dy;
-        std::uint8_t* const line = bits + row * stride;
-        const auto fillable = [line, target](int i) { return holds(line + 3 * i, target); };
+        const int rowIndex = s.y + s.dy;
+        const Row row{bits + rowIndex * stride, target, targets};
 
         int i = s.left;
         int left;
-        if (fillable(i)) {
-            for (; i >= 0 && fillable(i); --i) put(line + 3 * i, fill);
-            left = i + 1;
-            if (left < s.left) push(row, left, s.left - 1, -s.dy);
-            i = s.left + 1;
+        if (row.fillable(i)) {
+            left = row.runStart(i);
+            if (left < s.left) push(rowIndex, left, s.left - 1, -s.dy);
         } else {
-            for (++i; i <= s.right && !fillable(i); ++i) {}
+            for (++i; i <= s.right && !row.fillable(i); ++i) {}
             if (i > s.right) continue;
             left = i;
         }
         for (;;) {
-            for (; i < width && fillable(i); ++i) put(line + 3 * i, fill);
-            push(row, left, i - 1, s.dy);
-            if (i > s.right + 1) push(row, s.right + 1, i - 1, -s.dy);
-            for (++i; i <= s.right && !fillable(i); ++i) {}
+            i = row.runEnd(i, width);
+            fillRun(row.line + 3 * left, i - left, fill, fills);
+            push(rowIndex, left, i - 1, s.dy);
+            if (i > s.right + 1) push(rowIndex, s.right + 1, i - 1, -s.dy);
+            for (++i; i <= s.right && !row.fillable(i); ++i) {}
             if (i > s.right) break;
             left = i;
         }

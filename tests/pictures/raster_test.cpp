@@ -76,3 +76,47 @@ TEST(FillRectangle, ExcludesTheRightAndBottomEdges)
 }
 
 } // namespace
+
+namespace {
+
+// A plain breadth-first fill to hold the span fill against.
+void referenceFill(QImage& image, int x, int y, Rgb24 fill)
+{
+    const Rgb24 target = PixelAt(image, x, y);
+    if (target == fill) return;
+    std::vector<QPoint> queue{{x, y}};
+    SetPixel(image, x, y, fill);
+    for (std::size_t k = 0; k < queue.size(); ++k) {
+        const QPoint p = queue[k];
+        for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (n.x() < 0 || n.y() < 0 || n.x() >= image.width() || n.y() >= image.height()) continue;
+            if (PixelAt(image, n.x(), n.y()) == target) {
+                SetPixel(image, n.x(), n.y(), fill);
+                queue.push_back(n);
+            }
+        }
+    }
+}
+
+TEST(FloodFillSurface, AgreesWithABreadthFirstFillOnNoisyPictures)
+{
+    // Long runs, short runs, odd widths and fills reaching the picture's edges.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int picture = 0; picture < 200; ++picture) {
+        const int width = 1 + int(next() % 40), height = 1 + int(next() % 30);
+        const int openness = 2 + int(next() % 8); // how often a pixel is a wall
+        QImage image = NewRaster(width, height, {254, 254, 254});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (next() % openness == 0) SetPixel(image, x, y, {0, 0, 0});
+        const int x = int(next() % width), y = int(next() % height);
+        QImage expected = image.copy();
+        referenceFill(expected, x, y, {1, 2, 3});
+        FloodFillSurface(image, x, y, {1, 2, 3});
+        ASSERT_EQ(image, expected) << "picture " << picture << " " << width << "x" << height;
+    }
+}
+
+} // namespace
