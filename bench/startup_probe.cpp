@@ -1,8 +1,11 @@
-// startup_probe quillane|empty: shows Quillane's main window, or an empty
-// window of the same size, and quits as soon as it has been painted.
+// startup_probe quillane|empty|text: shows Quillane's main window, an empty
+// window of the same size, or one holding a single line edit (which pays for
+// the font database, as any window showing text does), and quits as soon as
+// it has been painted.
 #include "app/depart.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstring>
@@ -24,8 +27,14 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
-    std::unique_ptr<QWidget> window = empty ? std::make_unique<QWidget>() : std::unique_ptr<QWidget>(new TDepart);
+    const char* kind = argc > 1 ? argv[1] : "quillane";
+    std::unique_ptr<QWidget> window;
+    if (std::strcmp(kind, "quillane") == 0) {
+        window.reset(new TDepart);
+    } else {
+        window = std::make_unique<QWidget>();
+        if (std::strcmp(kind, "text") == 0) new QLineEdit("180", window.get());
+    }
     window->setFixedSize(632, 471);
     QuitOnFirstPaint quit;
     window->installEventFilter(&quit);

@@ -1,5 +1,7 @@
 #include "pictures/wheel.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -24,67 +26,94 @@ bool inCornerSquare(int x, int y)
     return edge(x) && edge(y);
 }
 
-// Direction in degrees clockwise from straight up, 0..360.
-double directionOf(double dx, double dy)
+// The geometry works on vectors from the centre, with sines and cosines taken
+// once into tables: trigonometry for each pixel is slow where the library's
+// vector code and ours meet.
+struct Direction {
+    double x, y; // unit vector, y downwards
+};
+
+Direction directionAt(double degreesClockwiseFromUp)
 {
-    const double a = std::atan2(dx, -dy) * 180.0 / Pi;
-    return a < 0 ? a + 360.0 : a;
+    const double a = degreesClockwiseFromUp * Pi / 180.0;
+    return {std::sin(a), -std::cos(a)};
 }
 
-// Distance from the nearest spoke line (directions 15 + 30k).
-double distanceFromSpoke(double distance, double direction)
-{
-    const double offset = std::fmod(direction + 15.0, 30.0); // 0 or 30 on a spoke
-    const double angle = std::min(offset, 30.0 - offset) * Pi / 180.0;
-    return distance * std::sin(angle);
-}
+struct WheelGeometry {
+    std::array<Direction, 12> spokes;
+    // The swirl turns the disc's quarters further the farther from the centre.
+    static constexpr int SwirlSteps = 8; // table entries a pixel of distance
+    std::array<Direction, int(DiscOuter * SwirlSteps) + 2> swirl;
 
-Rgb24 discPixel(double distance, double direction)
-{
-    // Quarters turned further the farther from the centre, split by thin black curves.
-    const double swirled = std::fmod(direction + 70.0 * distance / DiscOuter, 360.0);
-    const double fromBoundary = std::fmod(swirled, 90.0);
-    const double arc = std::min(fromBoundary, 90.0 - fromBoundary) * Pi / 180.0 * distance;
-    if (arc < 0.7 && distance > 1.0) return WheelBlack;
-    return DiscGreys[int(swirled / 90.0) % 4];
-}
-
-Rgb24 ringZonePixel(double distance, double direction)
-{
-    const double fromSpoke = distanceFromSpoke(distance, direction);
-    if (distance < SpokeOuter)
-        return fromSpoke < SpokeHalfWidth ? WheelBlack : WheelSegmentWhite;
-    if (fromSpoke < GapHalfWidth) return WheelBackground;
-    // Round the outer corners: stay inside a circle tangent to the side and the rim.
-    const double cornerCentreDistance = SegmentOuter - CornerRadius;
-    const double cornerCentreSide = GapHalfWidth + CornerRadius;
-    if (distance > cornerCentreDistance && fromSpoke < cornerCentreSide) {
-        const double a = distance - cornerCentreDistance;
-        const double b = cornerCentreSide - fromSpoke;
-        if (a * a + b * b > CornerRadius * CornerRadius) return WheelBackground;
+    WheelGeometry()
+    {
+        for (int k = 0; k < 12; ++k) spokes[k] = directionAt(15.0 + 30.0 * k);
+        for (std::size_t i = 0; i < swirl.size(); ++i) swirl[i] = directionAt(70.0 * (double(i) / SwirlSteps) / DiscOuter);
     }
-    return WheelSegmentWhite;
-}
 
-Rgb24 wheelPixel(int x, int y)
-{
-    if (inCornerSquare(x, y)) return WheelBlack;
-    const double dx = x - WheelCentre;
-    const double dy = y - WheelCentre;
-    const double distance = std::sqrt(dx * dx + dy * dy);
-    if (distance >= SegmentOuter) return WheelBackground;
-    const double direction = directionOf(dx, dy);
-    if (distance < DiscOuter) return discPixel(distance, direction);
-    if (distance < RingOuter) return WheelBlack;
-    return ringZonePixel(distance, direction);
-}
+    // Distance from the nearest spoke line (directions 15 + 30k) on the pixel's side.
+    double distanceFromSpoke(double dx, double dy) const
+    {
+        double nearest = 1e9;
+        for (const Direction& u : spokes)
+            if (dx * u.x + dy * u.y > 0) nearest = std::min(nearest, std::abs(dx * u.y - dy * u.x));
+        return nearest;
+    }
+
+    Rgb24 discPixel(double dx, double dy, double distance) const
+    {
+        // Turn the vector clockwise by the swirl angle, then read its quarter.
+        const Direction& t = swirl[std::size_t(distance * SwirlSteps)];
+        const double rx = dx * -t.y - dy * t.x;
+        const double ry = dy * -t.y + dx * t.x;
+        if (distance > 1.0 && std::min(std::abs(rx), std::abs(ry)) < 0.7) return WheelBlack;
+        if (rx >= 0) return ry < 0 ? DiscGreys[0] : DiscGreys[1];
+        return ry >= 0 ? DiscGreys[2] : DiscGreys[3];
+    }
+
+    Rgb24 ringZonePixel(double dx, double dy, double distance) const
+    {
+        const double fromSpoke = distanceFromSpoke(dx, dy);
+        if (distance < SpokeOuter) return fromSpoke < SpokeHalfWidth ? WheelBlack : WheelSegmentWhite;
+        if (fromSpoke < GapHalfWidth) return WheelBackground;
+        // Round the outer corners: stay inside a circle tangent to the side and the rim.
+        const double cornerCentreDistance = SegmentOuter - CornerRadius;
+        const double cornerCentreSide = GapHalfWidth + CornerRadius;
+        if (distance > cornerCentreDistance && fromSpoke < cornerCentreSide) {
+            const double a = distance - cornerCentreDistance;
+            const double b = cornerCentreSide - fromSpoke;
+            if (a * a + b * b > CornerRadius * CornerRadius) return WheelBackground;
+        }
+        return WheelSegmentWhite;
+    }
+
+    Rgb24 pixel(int x, int y) const
+    {
+        if (inCornerSquare(x, y)) return WheelBlack;
+        const double dx = x - WheelCentre;
+        const double dy = y - WheelCentre;
+        const double distance = std::sqrt(dx * dx + dy * dy);
+        if (distance >= SegmentOuter) return WheelBackground;
+        if (distance < DiscOuter) return discPixel(dx, dy, distance);
+        if (distance < RingOuter) return WheelBlack;
+        return ringZonePixel(dx, dy, distance);
+    }
+};
 
 } // namespace
 
 QImage DrawWheel()
 {
-    QImage wheel = NewRaster(WheelSize, WheelSize, WheelBackground);
-    for (int y = 0; y < WheelSize; ++y)
-        for (int x = 0; x < WheelSize; ++x) SetPixel(wheel, x, y, wheelPixel(x, y));
+    const WheelGeometry geometry;
+    QImage wheel(WheelSize, WheelSize, QImage::Format_RGB888);
+    for (int y = 0; y < WheelSize; ++y) {
+        std::uint8_t* row = wheel.scanLine(y); // once a row: each call may detach the image
+        for (int x = 0; x < WheelSize; ++x, row += 3) {
+            const Rgb24 c = geometry.pixel(x, y);
+            row[0] = c.r;
+            row[1] = c.g;
+            row[2] = c.b;
+        }
+    }
     return wheel;
 }
