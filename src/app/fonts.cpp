@@ -7,8 +7,11 @@ namespace {
 // Every text of the window is in the chosen face, so Qt need not build a
 // fallback chain for each font: that chain costs more at start-up than the
 // rest of the font work together.
-QFont withoutFallbacks(QFont font)
+QFont faceFont(const QStringList& families, int pixelSize)
 {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
@@ -17,27 +20,20 @@ QFont withoutFallbacks(QFont font)
 
 QFont SansFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies(QStringList() << "Liberation Sans" << "DejaVu Sans" << "Sans Serif");
-    font.setPixelSize(pixelSize);
-    return withoutFallbacks(font);
+    return faceFont({"Liberation Sans", "DejaVu Sans", "Sans Serif"}, pixelSize);
 }
 
 QFont HeavyItalicFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies(QStringList() << "DejaVu Sans" << "Liberation Sans");
-    font.setPixelSize(pixelSize);
+    QFont font = faceFont({"DejaVu Sans", "Liberation Sans"}, pixelSize);
     font.setWeight(QFont::Black);
     font.setItalic(true);
-    return withoutFallbacks(font);
+    return font;
 }
 
 QFont ArrowSymbolFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies(QStringList() << "DejaVu Sans" << "Noto Sans Symbols2");
-    font.setPixelSize(pixelSize);
+    QFont font = faceFont({"DejaVu Sans", "Noto Sans Symbols2"}, pixelSize);
     font.setBold(true);
-    return withoutFallbacks(font);
+    return font;
 }
