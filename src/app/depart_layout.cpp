@@ -38,7 +38,7 @@ T* place(QWidget* parent, T* control, QRect geometry)
     return control;
 }
 
-struct LabelSpec {
+struct LabelEntry {
     QLabel* TDepart::*member;
     const char* text;
     QRect geometry;
@@ -46,7 +46,7 @@ struct LabelSpec {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-const LabelSpec Labels[] = {
+const LabelEntry Labels[] = {
     {&TDepart::Label8, "Palette", {8, 2, 97, 23}, 19},
     {&TDepart::Label1, "Teinte de base: ", {232, 16, 137, 25}, 16},
     {&TDepart::Label2, "Saturation: ", {232, 64, 89, 25}, 16},
@@ -57,7 +57,7 @@ const LabelSpec Labels[] = {
     {&TDepart::Label7, "Composition:", {440, 218, 97, 17}, 13},
 };
 
-struct ButtonSpec {
+struct ButtonEntry {
     SpeedButton* TDepart::*member;
     QRect geometry;
     QImage (*glyph)();
@@ -65,7 +65,7 @@ struct ButtonSpec {
     int tag = 0;
 };
 
-const ButtonSpec GlyphButtons[] = {
+const ButtonEntry GlyphButtons[] = {
     {&TDepart::SpeedButton8, {8, 32, 17, 17}, DrawComplementGlyph, "Couleurs complémentaires"},
     {&TDepart::SpeedButton2, {48, 32, 17, 17}, [] { return DrawSquareGlyph(Red); }, FundamentalHueHint, 0},
     {&TDepart::SpeedButton3, {64, 32, 17, 17}, [] { return DrawSquareGlyph(Yellow); }, FundamentalHueHint, 1},
@@ -98,7 +98,7 @@ const LevelRowSpec LevelRows[] = {
     {&TDepart::TLum, &TDepart::Elum, &TDepart::UDlum, 130, 100, 10, 75},
 };
 
-struct SwatchSpec {
+struct SwatchEntry {
     Image* TDepart::*swatch;
     SpeedButton* TDepart::*button;
     QPoint swatchAt;
@@ -107,7 +107,7 @@ struct SwatchSpec {
     TRole role;
 };
 
-const SwatchSpec RoleSwatches[] = {
+const SwatchEntry RoleSwatches[] = {
     {&TDepart::bb0, &TDepart::Bdominante, {440, 240}, 62, "Dominante", roDominante},
     {&TDepart::bb2, &TDepart::btrois, {528, 240}, 73, "3ème couleur", roTroisieme},
     {&TDepart::bb1, &TDepart::Btonique, {440, 256}, 49, "Tonique", roTonique},
@@ -115,12 +115,12 @@ const SwatchSpec RoleSwatches[] = {
     {&TDepart::bb4, &TDepart::Bfond, {568, 256}, 40, "Fond ", roFond},
 };
 
-struct TemplateHolderSpec {
+struct TemplateHolderEntry {
     Image* TDepart::*member;
     int left;
 };
 
-const TemplateHolderSpec TemplateHolders[] = {
+const TemplateHolderEntry TemplateHolders[] = {
     {&TDepart::Bdom, 192}, {&TDepart::Bton, 216}, {&TDepart::Btro, 240},
     {&TDepart::Bfix, 264}, {&TDepart::Btyp, 288},
 };
@@ -198,25 +198,25 @@ void TDepart::buildHarmonyArea()
 void TDepart::buildCompositionArea()
 {
     RoleButtons = new SpeedButtonGroup(this);
-    for (const SwatchSpec& spec : RoleSwatches) {
-        Image* swatch = place(this, new Image, {spec.swatchAt, QSize(SwatchSize, SwatchSize)});
+    for (const SwatchEntry& entry : RoleSwatches) {
+        Image* swatch = place(this, new Image, {entry.swatchAt, QSize(SwatchSize, SwatchSize)});
         swatch->setPicture(DrawSwatchFrame());
-        this->*spec.swatch = swatch;
-        SpeedButton* button = place(this, new SpeedButton, {spec.swatchAt.x() + SwatchSize, spec.swatchAt.y(), spec.buttonWidth, 17});
-        button->setText(QString::fromUtf8(spec.caption));
+        this->*entry.swatch = swatch;
+        SpeedButton* button = place(this, new SpeedButton, {entry.swatchAt.x() + SwatchSize, entry.swatchAt.y(), entry.buttonWidth, 17});
+        button->setText(QString::fromUtf8(entry.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setToolTip(RoleHint);
-        button->setTag(spec.role);
+        button->setTag(entry.role);
         RoleButtons->add(button);
-        this->*spec.button = button;
+        this->*entry.button = button;
     }
     SIm = place(this, new Image, {440, 280, 185, 185});
     SIm->setPicture(NewRaster(185, 185, {255, 255, 255}));
-    for (const TemplateHolderSpec& spec : TemplateHolders) {
-        Image* holder = place(this, new Image, {spec.left, -8, 17, 25});
+    for (const TemplateHolderEntry& entry : TemplateHolders) {
+        Image* holder = place(this, new Image, {entry.left, -8, 17, 25});
         holder->setPicture(NewRaster(185, 185, {255, 255, 255}));
         holder->hide();
-        this->*spec.member = holder;
+        this->*entry.member = holder;
     }
     Bfix->setTransparentColour(QColor(255, 255, 255));
 }
@@ -224,19 +224,19 @@ void TDepart::buildCompositionArea()
 void TDepart::buildLayout()
 {
     setFont(SansFont(11));
-    for (const LabelSpec& spec : Labels) {
-        QLabel* label = place(this, new QLabel(QString::fromUtf8(spec.text)), spec.geometry);
-        label->setFont(SansFont(spec.pixelSize));
-        label->setAlignment(spec.alignment);
-        this->*spec.member = label;
+    for (const LabelEntry& entry : Labels) {
+        QLabel* label = place(this, new QLabel(QString::fromUtf8(entry.text)), entry.geometry);
+        label->setFont(SansFont(entry.pixelSize));
+        label->setAlignment(entry.alignment);
+        this->*entry.member = label;
     }
     buildPaletteArea();
-    for (const ButtonSpec& spec : GlyphButtons) {
-        SpeedButton* button = place(this, new SpeedButton, spec.geometry);
-        button->setGlyph(spec.glyph());
-        button->setToolTip(QString::fromUtf8(spec.hint));
-        button->setTag(spec.tag);
-        this->*spec.member = button;
+    for (const ButtonEntry& entry : GlyphButtons) {
+        SpeedButton* button = place(this, new SpeedButton, entry.geometry);
+        button->setGlyph(entry.glyph());
+        button->setToolTip(QString::fromUtf8(entry.hint));
+        button->setTag(entry.tag);
+        this->*entry.member = button;
     }
     buildBaseColourArea();
     buildCodeArea();
