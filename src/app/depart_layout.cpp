@@ -82,7 +82,7 @@ const ButtonEntry GlyphButtons[] = {
     {&TDepart::BimprimeCompo, {608, 216, 18, 18}, DrawPrinterGlyph, "Imprimer la composition"},
 };
 
-struct LevelRowSpec {
+struct LevelRowEntry {
     TrackBar* TDepart::*track;
     Edit* TDepart::*edit;
     UpDown* TDepart::*upDown;
@@ -92,7 +92,7 @@ struct LevelRowSpec {
     int position;
 };
 
-const LevelRowSpec LevelRows[] = {
+const LevelRowEntry LevelRows[] = {
     {&TDepart::Tteinte, &TDepart::Eteinte, &TDepart::UDteinte, 34, 359, 30, 180},
     {&TDepart::Tsaturation, &TDepart::Esat, &TDepart::UDsat, 82, 100, 10, 75},
     {&TDepart::TLum, &TDepart::Elum, &TDepart::UDlum, 130, 100, 10, 75},
@@ -149,7 +149,7 @@ void TDepart::buildBaseColourArea()
     Image2->setPicture(DrawStraightArrow());
     Image2->setTransparentColour(GreenGround);
     Image2->setStretch(true);
-    for (const LevelRowSpec& row : LevelRows) {
+    for (const LevelRowEntry& row : LevelRows) {
         this->*row.track = place(this, new TrackBar(row.maximum, row.pageSize, row.position), {224, row.top, 217, 33});
         this->*row.edit = place(this, new Edit(3, QString::number(row.position)), {440, row.top, 33, 21});
         this->*row.upDown = place(this, new UpDown(row.maximum, row.position), {473, row.top, 15, 21});
