@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr double SpokeHalfWidth = 2.5; // spokes about 5 pixels wide
 constexpr double GapHalfWidth = 1.5;   // 3 pixels of white between segment tips
 constexpr double CornerRadius = 6.0;   // rounding of the segments' outer corners
 constexpr int CornerSquare = 18;
+
+const double Sin15 = std::sin(Pi / 12);
+const double Cos15 = std::cos(Pi / 12);
+const double HalfSqrt2 = std::sqrt(0.5);
 
 constexpr Rgb24 DiscGreys[4] = {{153, 153, 153}, {102, 102, 102}, {51, 51, 51}, {204, 204, 204}};
 
@@ -40,24 +45,25 @@ Direction directionAt(double degreesClockwiseFromUp)
 }
 
 struct WheelGeometry {
-    std::array<Direction, 12> spokes;
     // The swirl turns the disc's quarters further the farther from the centre.
     static constexpr int SwirlSteps = 8; // table entries a pixel of distance
     std::array<Direction, int(DiscOuter * SwirlSteps) + 2> swirl;
 
     WheelGeometry()
     {
-        for (int k = 0; k < 12; ++k) spokes[k] = directionAt(15.0 + 30.0 * k);
         for (std::size_t i = 0; i < swirl.size(); ++i) swirl[i] = directionAt(70.0 * (double(i) / SwirlSteps) / DiscOuter);
     }
 
-    // Distance from the nearest spoke line (directions 15 + 30k) on the pixel's side.
+    // Distance from the nearest spoke (directions 15 + 30k). The spokes are
+    // symmetric about both axes and both diagonals, so the vector is folded into
+    // the eighth between 0 and 45 degrees from the x axis, where the nearest
+    // spokes are those at 15 and 45 degrees.
     double distanceFromSpoke(double dx, double dy) const
     {
-        double nearest = 1e9;
-        for (const Direction& u : spokes)
-            if (dx * u.x + dy * u.y > 0) nearest = std::min(nearest, std::abs(dx * u.y - dy * u.x));
-        return nearest;
+        double x = std::abs(dx);
+        double y = std::abs(dy);
+        if (y > x) std::swap(x, y);
+        return std::min(std::abs(x * Sin15 - y * Cos15), (x - y) * HalfSqrt2);
     }
 
     Rgb24 discPixel(double dx, double dy, double distance) const
