@@ -42,6 +42,15 @@ protected:
         return computations() - before;
     }
 
+    // Runs of the window's own pointer handler caused by a move over `over`.
+    int formMovesOver(QWidget* over, QPoint at)
+    {
+        const int before = window->counters.formMouseMoves;
+        QTest::mouseMove(over, at);
+        QApplication::processEvents();
+        return window->counters.formMouseMoves - before;
+    }
+
     // What the user sees: every place that shows palette entry k.
     void expectPaletteShown(int hue, int saturation, int luminosity)
     {

@@ -186,12 +186,6 @@ TEST_F(HarmonyView, PointerMovesOverRowsDoNotReachTheWindow)
 {
     choose(7);
     QTest::mouseMove(&w(), {300, 5});
-    auto formMovesOver = [&](QWidget* over, QPoint at) {
-        const int before = w().counters.formMouseMoves;
-        QTest::mouseMove(over, at);
-        QApplication::processEvents();
-        return w().counters.formMouseMoves - before;
-    };
     const THarmonyRow& row = HarmonyRows[1];
     EXPECT_EQ(formMovesOver(row.Swatches[3], {8, 8}), 0) << "swatch";
     EXPECT_EQ(formMovesOver(row.WhiteBar, {3, 3}), 0) << "white bar";

@@ -13,14 +13,6 @@ namespace {
 
 using PointerMoves = MainWindowTest;
 
-int formMovesOver(TDepart& w, QWidget* over, QPoint at)
-{
-    const int before = w.counters.formMouseMoves;
-    QTest::mouseMove(over, at);
-    QApplication::processEvents();
-    return w.counters.formMouseMoves - before;
-}
-
 TEST_F(PointerMoves, ReachTheWindowOnlyOverItsBackground)
 {
     // Start somewhere neutral so each move below is a real move.
@@ -30,10 +22,10 @@ TEST_F(PointerMoves, ReachTheWindowOnlyOverItsBackground)
         {w().Eteinte, 0}, {w().SpeedButton1, 0}, {w().Tcode, 0}, {w().Label9, 0}, {w().SIm, 0},
     };
     for (const auto& [control, expected] : cases)
-        EXPECT_EQ(formMovesOver(w(), control, {3, 3}), expected) << control->metaObject()->className();
-    EXPECT_EQ(formMovesOver(w(), &w(), {480, 172}), 1) << "bare background";
-    EXPECT_EQ(formMovesOver(w(), w().LB->viewport(), {20, 140}), 1) << "scheme list";
-    EXPECT_EQ(formMovesOver(w(), w().SB->viewport(), {90, 200}), 1) << "empty scroll box";
+        EXPECT_EQ(formMovesOver(control, {3, 3}), expected) << control->metaObject()->className();
+    EXPECT_EQ(formMovesOver(&w(), {480, 172}), 1) << "bare background";
+    EXPECT_EQ(formMovesOver(w().LB->viewport(), {20, 140}), 1) << "scheme list";
+    EXPECT_EQ(formMovesOver(w().SB->viewport(), {90, 200}), 1) << "empty scroll box";
 }
 
 } // namespace
