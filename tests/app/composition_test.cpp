@@ -4,8 +4,10 @@
 #include "app_fixture.h"
 
 #include "app/harmony_rows.h"
+#include "pictures/mockup_templates.h"
 #include "pictures/preview.h"
 #include "pictures/wheel.h"
+#include "widgets/bevel.h"
 #include "widgets/cursors.h"
 #include "widgets/scroll_box.h"
 #include "widgets/speed_button.h"
