@@ -2,7 +2,10 @@
 
 #include "model/roles.h"
 
+#include <QMessageBox>
 #include <QWidget>
+
+#include <functional>
 
 #include <random>
 
@@ -94,6 +97,9 @@ public:
     void IMClick(QObject* Sender);
     void C0MouseMove(QObject* Sender);
     void C0MouseUp(QObject* Sender);
+    void bSauveCompoClick(QObject* Sender);
+    void BoucrirCompoClick(QObject* Sender);
+    void BcopieCompoClick(QObject* Sender);
 
     // Routines
     void ComputePalette();
@@ -110,6 +116,15 @@ public:
     } counters;
 
     int Random(int range); // uniform 0 .. range - 1
+
+    // What the file handlers ask of the user; tests answer in its place.
+    struct FileSeams {
+        std::function<QString(QFileDialog*)> chooseFile; // empty when cancelled
+        std::function<bool(const QString& path)> confirmReplace;
+        std::function<void(QMessageBox::Icon, const QString& text)> showMessage;
+    };
+    FileSeams DefaultFileSeams();
+    FileSeams fileSeams = DefaultFileSeams();
 
 protected:
     bool event(QEvent* event) override;
