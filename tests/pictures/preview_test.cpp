@@ -227,18 +227,25 @@ TEST(RecolourTemplate, PaintsExactlyThePixelsThatAreBlackInTheTemplate)
         {Black, paint, paint},
     };
     const int n = int(std::size(cases));
-    QImage tmpl = NewRaster(n, 2, White);
-    QImage picture = NewRaster(n, 2, ground);
-    for (int k = 0; k < n; ++k) {
-        SetPixel(tmpl, k, 1, cases[k].templatePixel);
-        SetPixel(picture, k, 1, cases[k].picturePixel);
+    // Rows long enough that every case falls at every place of a group of
+    // eight pixels, between rows of all black, of near-black and of white.
+    const int width = 8 * n + 3;
+    const Rgb24 fullRows[] = {Black, {0, 0, 1}, White};
+    QImage tmpl = NewRaster(width, 4, White);
+    QImage picture = NewRaster(width, 4, ground);
+    for (int x = 0; x < width; ++x) {
+        SetPixel(tmpl, x, 0, cases[x % n].templatePixel);
+        SetPixel(picture, x, 0, cases[x % n].picturePixel);
+        for (int row = 1; row <= 3; ++row) SetPixel(tmpl, x, row, fullRows[row - 1]);
     }
     for (const QImage& form : {tmpl, tmpl.convertToFormat(QImage::Format_RGB32)}) {
         QImage result = picture.copy();
         RecolourTemplate(result, form, paint.r, paint.g, paint.b);
-        for (int k = 0; k < n; ++k) {
-            EXPECT_EQ(PixelAt(result, k, 1), cases[k].expected) << k;
-            EXPECT_EQ(PixelAt(result, k, 0), ground) << k;
+        for (int x = 0; x < width; ++x) {
+            EXPECT_EQ(PixelAt(result, x, 0), cases[x % n].expected) << x;
+            EXPECT_EQ(PixelAt(result, x, 1), paint) << x;
+            EXPECT_EQ(PixelAt(result, x, 2), ground) << x;
+            EXPECT_EQ(PixelAt(result, x, 3), ground) << x;
         }
     }
 }
