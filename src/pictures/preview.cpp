@@ -8,9 +8,9 @@
 #include <bit>
 #include <cstring>
 
-// The templates are long runs of one colour, so each row is read as runs: a
-// byte search finds where the next black pixel may start, word compares find
-// where a run ends, and every run is written by one copy from a row of paint.
+// The templates are long runs of one colour: in each row a byte search skips
+// white stretches, marks are read eight pixels at a time, and the fixed
+// elements are found as runs between transparent stretches and copied whole.
 
 namespace {
 
