@@ -79,6 +79,7 @@ void TDepart::bindEvents()
     connect(bcopy, &SpeedButton::clicked, this, [this] { bcopyClick(bcopy); });
     connect(Tcode, &StringGrid::mouseDown, this, [this] { TcodeMouseDown(Tcode); });
     connect(LB, &QListWidget::currentRowChanged, this, [this] { LBClick(LB); });
+    connect(SpeedButton10, &SpeedButton::clicked, this, [this] { SpeedButton10Click(SpeedButton10); });
     // The list's items and the scroll box's empty background pass moves to the window's handler.
     for (QWidget* background : {LB->viewport(), SB->viewport(), SB->content()}) {
         auto* tap = new PointerMoveTap(background);

@@ -89,6 +89,7 @@ public:
     void bcopyClick(QObject* Sender);
     void TcodeMouseDown(QObject* Sender);
     void LBClick(QObject* Sender);
+    void SpeedButton10Click(QObject* Sender);
 
     // Routines
     void ComputePalette();
