@@ -100,6 +100,7 @@ public:
     void bSauveCompoClick(QObject* Sender);
     void BoucrirCompoClick(QObject* Sender);
     void BcopieCompoClick(QObject* Sender);
+    void SpeedButton10Click(QObject* Sender);
 
     // Routines
     void ComputePalette();
