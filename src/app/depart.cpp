@@ -61,7 +61,7 @@ void TDepart::FormCreate()
                    &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};
     PickTarget = -1;
     SavedRoleColour = 0;
-    for (const RoleColour& initial : InitialRoleColours) FillRoleSwatch(initial.role, initial.colour);
+    for (const InitialRole& initial : InitialRoleColours) FillRoleSwatch(initial.role, initial.colour);
 }
 
 void TDepart::bindEvents()

@@ -153,7 +153,7 @@ void TDepart::buildBaseColourArea()
         this->*row.track = place(this, new TrackBar(row.maximum, row.pageSize, row.position), {224, row.top, 217, 33});
         this->*row.edit = place(this, new Edit(3, QString::number(row.position)), {440, row.top, 33, 21});
         this->*row.upDown = place(this, new UpDown(row.maximum, row.position), {473, row.top, 15, 21});
-        (this->*row.upDown)->associate(this->*row.edit);
+        (this->*row.upDown)->setBuddy(this->*row.edit);
     }
     Bevel1 = place(this, new Bevel(Bevel::Edge::Bottom), {232, 152, 265, 17});
     CB = place(this, new QComboBox, {232, 184, 169, 24});

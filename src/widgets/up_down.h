@@ -13,8 +13,8 @@ class UpDown : public QWidget {
 public:
     UpDown(int maximum, int position, QWidget* parent = nullptr);
 
-    void associate(Edit* edit);
-    Edit* associate() const { return buddy; }
+    void setBuddy(Edit* edit);
+    Edit* buddy() const { return buddyEdit; }
 
     int position() const { return current; }
     int minimum() const { return 0; }
@@ -36,7 +36,7 @@ protected:
 private:
     int highest;
     int current;
-    Edit* buddy = nullptr;
+    Edit* buddyEdit = nullptr;
     QToolButton* up;
     QToolButton* down;
 };

@@ -18,7 +18,7 @@ TEST(SpeedButtonGroup, AtMostOneDownAndAllMayBeUp)
     EXPECT_EQ(group.downButton(), &a);
     QTest::mouseClick(&c, Qt::LeftButton);
     EXPECT_EQ(group.downButton(), &c);
-    EXPECT_FALSE(a.isDown());
+    EXPECT_FALSE(a.isChecked());
     QTest::mouseClick(&c, Qt::LeftButton);
     EXPECT_EQ(group.downButton(), nullptr);
 }

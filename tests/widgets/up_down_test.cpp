@@ -17,7 +17,7 @@ struct Bound {
     std::vector<std::string> log;
     Bound()
     {
-        upDown.associate(&edit);
+        upDown.setBuddy(&edit);
         QObject::connect(&upDown, &UpDown::changing, [this] {
             log.push_back("changing from " + std::to_string(upDown.position()));
         });
