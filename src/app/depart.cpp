@@ -8,6 +8,7 @@
 #include "widgets/cursors.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/pointer_moves.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -78,7 +78,7 @@ void TDepart::bindEvents()
     connect(SpeedButton8, &SpeedButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
     connect(bcopy, &SpeedButton::clicked, this, [this] { bcopyClick(bcopy); });
     connect(Tcode, &StringGrid::mouseDown, this, [this] { TcodeMouseDown(Tcode); });
-    connect(LB, &QListWidget::currentRowChanged, this, [this] { LBClick(LB); });
+    connect(LB, &ListBox::selectionChanged, this, [this] { LBClick(LB); });
     // The list's items and the scroll box's empty background pass moves to the window's handler.
     for (QWidget* background : {LB->viewport(), SB->viewport(), SB->content()}) {
         auto* tap = new PointerMoveTap(background);

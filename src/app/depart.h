@@ -9,11 +9,11 @@
 class Bevel;
 class Edit;
 class Image;
+class ListBox;
 class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
-class QListWidget;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -57,7 +57,7 @@ public:
 
     // Harmony area
     QLabel* Label5;
-    QListWidget* LB;
+    ListBox* LB;
     ScrollBox* SB;
     Bevel* Bevel4;
 

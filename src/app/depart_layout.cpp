@@ -9,6 +9,7 @@
 #include "widgets/bevel.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/pointer_moves.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
@@ -19,7 +20,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 
 namespace {
 
@@ -183,9 +183,8 @@ void TDepart::buildCodeArea()
 
 void TDepart::buildHarmonyArea()
 {
-    LB = place(this, new QListWidget, {8, 304, 217, 153});
+    LB = place(this, new ListBox, {8, 304, 217, 153});
     LB->setFont(SansFont(13));
-    LB->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const HarmonyScheme& scheme : HarmonySchemes) {
         auto* item = new QListWidgetItem(QString::fromUtf8(scheme.name), LB);
         item->setSizeHint(QSize(0, 16));

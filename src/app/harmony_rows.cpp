@@ -4,10 +4,10 @@
 
 #include "app/depart.h"
 #include "app/globals.h"
+#include "widgets/list_box.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
 
-#include <QListWidget>
 
 std::array<THarmonyRow, HarmonyRowCount> HarmonyRows;
 
@@ -66,7 +66,7 @@ void HideHarmonyRow(THarmonyRow& row)
 
 void TDepart::LBClick(QObject*)
 {
-    const int s = LB->currentRow();
+    const int s = LB->selectedRow();
     if (s < 0 || s >= HarmonySchemeCount) return;
     const HarmonyScheme& scheme = HarmonySchemes[s];
     for (int i = 0; i < scheme.rowsFilled; ++i) ShowHarmonyRow(HarmonyRows[i], HarmonyRowIndices(scheme, i));

@@ -5,11 +5,11 @@
 #include "app/globals.h"
 #include "pictures/raster.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/shape.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 
-#include <QListWidget>
 
 void TDepart::ComputePalette()
 {
@@ -29,5 +29,5 @@ void TDepart::ComputePalette()
         Tcode->setCell(row, QString::fromStdString(CodeText(entry)));
     }
     IM->pictureChanged();
-    if (LB->currentRow() >= 0) LBClick(this);
+    if (LB->selectedRow() >= 0) LBClick(this);
 }

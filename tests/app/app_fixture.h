@@ -6,13 +6,13 @@
 #include "pictures/raster.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/shape.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>

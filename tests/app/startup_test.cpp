@@ -113,6 +113,7 @@ TEST_F(StartUp, ListsWithoutSelection)
     EXPECT_EQ(w().LB->count(), 9);
     EXPECT_EQ(w().LB->item(6)->text(), "dominante + tonique + 2 couleurs");
     EXPECT_EQ(w().LB->currentRow(), -1);
+    EXPECT_EQ(w().LB->selectedRow(), -1);
     for (const THarmonyRow& row : HarmonyRows) {
         EXPECT_FALSE(row.WhiteBar->isVisible());
         for (Shape* swatch : row.Swatches) EXPECT_FALSE(swatch->isVisible());
