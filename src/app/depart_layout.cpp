@@ -19,7 +19,10 @@
 #include "widgets/up_down.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
+
+#include <cmath>
 
 namespace {
 
@@ -127,6 +130,24 @@ const TemplateHolderEntry TemplateHolders[] = {
 
 const QColor GreenGround(0, 255, 0);
 
+// The marker stands 4 pixels above the top of its grid row: the row's middle
+// is 12 pixels down the marker.
+constexpr int MarkerRowCentre = 12;
+
+constexpr int SchemeItemHeight = 16;
+
+// Sets the label's one glyph so that its visible ink, not its line box, is
+// centred on `centreY`: the arrow's ink sits high in a tall line box.
+void levelGlyphWith(QLabel* label, int centreY)
+{
+    const QFontMetricsF metrics(label->font());
+    const QRectF ink = metrics.tightBoundingRect(label->text()); // y from the baseline, up is negative
+    const double baseline = centreY - ink.center().y();
+    const int bottomMargin = int(std::lround(label->height() - baseline - metrics.descent()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setContentsMargins(0, 0, 0, bottomMargin);
+}
+
 } // namespace
 
 void TDepart::buildPaletteArea()
@@ -179,6 +200,7 @@ void TDepart::buildCodeArea()
     Tcode->setFont(font());
     Label9 = place(this, new QLabel(QString(QChar(0x21E8))), {576, 10, 25, 33});
     Label9->setFont(ArrowSymbolFont(27));
+    levelGlyphWith(Label9, MarkerRowCentre);
 }
 
 void TDepart::buildHarmonyArea()
@@ -187,8 +209,9 @@ void TDepart::buildHarmonyArea()
     LB->setFont(SansFont(13));
     for (const HarmonyScheme& scheme : HarmonySchemes) {
         auto* item = new QListWidgetItem(QString::fromUtf8(scheme.name), LB);
-        item->setSizeHint(QSize(0, 16));
+        item->setSizeHint(QSize(0, SchemeItemHeight));
     }
+    LB->setUniformItemSizes(true);
     LB->setCurrentRow(-1);
     SB = place(this, new ScrollBox, {232, 224, 191, 241});
     Bevel4 = place(this, new Bevel(Bevel::Edge::Right), {416, 216, 17, 249});

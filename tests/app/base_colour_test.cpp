@@ -229,4 +229,32 @@ TEST_F(BaseColourControls, CodeGridMarkerAndCopy)
     EXPECT_EQ(clipboard->text(), "#C03030");
 }
 
+// The rows of the painted arrow: its ink, in the marker's own coordinates.
+std::pair<int, int> inkRows(QLabel* marker)
+{
+    const QImage shown = marker->grab().toImage();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.blue() - c.red() > 60 && c.blue() - c.green() > 60) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        }
+    return {top, bottom};
+}
+
+TEST_F(BaseColourControls, MarkerArrowStandsLevelWithItsRow)
+{
+    for (int r : {0, 5, 11}) {
+        QTest::mouseClick(w().Tcode, Qt::LeftButton, {}, QPoint(20, 1 + 16 * r + 7));
+        const auto [top, bottom] = inkRows(w().Label9);
+        ASSERT_GE(top, 0) << "the arrow is drawn";
+        const double inkCentre = w().Label9->y() + (top + bottom) / 2.0;
+        const double rowCentre = w().Tcode->y() + 1 + 16 * r + 7;
+        EXPECT_NEAR(inkCentre, rowCentre, 1.0) << "row " << r;
+    }
+}
+
 } // namespace

@@ -198,6 +198,15 @@ TEST_F(HarmonyView, NothingClearsTheChosenScheme)
     expectSchemeShown(2);
 }
 
+TEST_F(HarmonyView, SchemeItemsAreSixteenPixelsHigh)
+{
+    for (int i = 0; i < w().LB->count(); ++i) {
+        const QRect item = w().LB->visualItemRect(w().LB->item(i));
+        EXPECT_EQ(item.top(), 16 * i) << "item " << i;
+        EXPECT_EQ(item.height(), 16) << "item " << i;
+    }
+}
+
 TEST_F(HarmonyView, ScrollRangeFollowsTheLowestVisibleRow)
 {
     QScrollBar* bar = w().SB->verticalScrollBar();
