@@ -1,6 +1,7 @@
 // Start-up of the main window and the bindings of its events.
 #include "app/depart.h"
 
+#include "app/base_colour_rows.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
 #include "pictures/icon_cursor.h"
@@ -66,11 +67,14 @@ void TDepart::FormCreate()
 
 void TDepart::bindEvents()
 {
-    for (TrackBar* track : {Tteinte, Tsaturation, TLum})
+    for (const BaseColourRow& row : BaseColourRows) {
+        TrackBar* track = this->*row.track;
+        Edit* edit = this->*row.edit;
+        UpDown* upDown = this->*row.upDown;
         connect(track, &TrackBar::changed, this, [this, track] { TteinteChange(track); });
-    for (Edit* edit : {Eteinte, Esat, Elum})
         connect(edit, &Edit::changed, this, [this, edit] { EteinteChange(edit); });
-    connect(UDteinte, &UpDown::changing, this, [this] { UDteinteChanging(UDteinte); });
+        if (row.changingBound) connect(upDown, &UpDown::changing, this, [this, upDown] { UDteinteChanging(upDown); });
+    }
     connect(CB, &QComboBox::activated, this, [this] { CBChange(CB); });
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     for (SpeedButton* hue : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})

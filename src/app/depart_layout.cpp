@@ -1,6 +1,7 @@
 // Creating the controls of the main window at their places.
 #include "app/depart.h"
 
+#include "app/base_colour_rows.h"
 #include "app/fonts.h"
 #include "model/base_colour.h"
 #include "model/harmony.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -83,22 +85,6 @@ const ButtonEntry GlyphButtons[] = {
     {&TDepart::BoucrirCompo, {572, 216, 18, 18}, DrawFolderGlyph, "Charger une composition"},
     {&TDepart::BcopieCompo, {590, 216, 18, 18}, [] { return DrawPagesGlyph(16, 16); }, "Copier la composition dans le presse-papier"},
     {&TDepart::BimprimeCompo, {608, 216, 18, 18}, DrawPrinterGlyph, "Imprimer la composition"},
-};
-
-struct LevelRowEntry {
-    TrackBar* TDepart::*track;
-    Edit* TDepart::*edit;
-    UpDown* TDepart::*upDown;
-    int top;
-    int maximum;
-    int pageSize;
-    int position;
-};
-
-const LevelRowEntry LevelRows[] = {
-    {&TDepart::Tteinte, &TDepart::Eteinte, &TDepart::UDteinte, 34, 359, 30, 180},
-    {&TDepart::Tsaturation, &TDepart::Esat, &TDepart::UDsat, 82, 100, 10, 75},
-    {&TDepart::TLum, &TDepart::Elum, &TDepart::UDlum, 130, 100, 10, 75},
 };
 
 struct SwatchEntry {
@@ -170,7 +156,7 @@ void TDepart::buildBaseColourArea()
     Image2->setPicture(DrawStraightArrow());
     Image2->setTransparentColour(GreenGround);
     Image2->setStretch(true);
-    for (const LevelRowEntry& row : LevelRows) {
+    for (const BaseColourRow& row : BaseColourRows) {
         this->*row.track = place(this, new TrackBar(row.maximum, row.pageSize, row.position), {224, row.top, 217, 33});
         this->*row.edit = place(this, new Edit(3, QString::number(row.position)), {440, row.top, 33, 21});
         this->*row.upDown = place(this, new UpDown(row.maximum, row.position), {473, row.top, 15, 21});
@@ -274,12 +260,10 @@ void TDepart::buildLayout()
     for (QWidget* windowed : std::initializer_list<QWidget*>{Tteinte, Tsaturation, TLum, Eteinte, Esat, Elum,
                                                               UDteinte, UDsat, UDlum, CB, Tcode, LB, SB})
         windowed->raise();
-    QWidget::setTabOrder(Tteinte, Tsaturation);
-    QWidget::setTabOrder(Tsaturation, TLum);
-    QWidget::setTabOrder(TLum, Eteinte);
-    QWidget::setTabOrder(Eteinte, Esat);
-    QWidget::setTabOrder(Esat, Elum);
-    QWidget::setTabOrder(Elum, CB);
-    QWidget::setTabOrder(CB, SB);
-    QWidget::setTabOrder(SB, LB);
+    // Tab goes through the three track bars, then the three edits, then the lists.
+    std::vector<QWidget*> tabOrder;
+    for (const BaseColourRow& row : BaseColourRows) tabOrder.push_back(this->*row.track);
+    for (const BaseColourRow& row : BaseColourRows) tabOrder.push_back(this->*row.edit);
+    tabOrder.insert(tabOrder.end(), {CB, SB, LB});
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }

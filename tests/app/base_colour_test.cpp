@@ -71,27 +71,37 @@ TEST_F(BaseColourControls, SlidersCarryTheirRowAlong)
 
 TEST_F(BaseColourControls, TypedValuesAreReadAndHeld)
 {
+    // The edit shows what its row holds, whether or not the row held it before.
     struct Case {
         Edit* TDepart::*edit;
         TrackBar* TDepart::*track;
+        int heldBefore;
         const char* text;
         int position;
         const char* shown;
     };
     const Case cases[] = {
-        {&TDepart::Eteinte, &TDepart::Tteinte, "0", 1, "1"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "400", 359, "359"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "-20", 20, "20"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "$1F", 31, "31"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "", 1, "1"},
-        {&TDepart::Esat, &TDepart::Tsaturation, "150", 100, "100"},
-        {&TDepart::Esat, &TDepart::Tsaturation, "zz", 0, "0"},
-        {&TDepart::Elum, &TDepart::TLum, "0x9", 9, "9"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "0", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 1, "0", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "400", 359, "359"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 359, "400", 359, "359"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "-20", 20, "20"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 20, "-20", 20, "20"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "$1F", 31, "31"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 1, "", 1, "1"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 75, "150", 100, "100"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 100, "150", 100, "100"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 75, "zz", 0, "0"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 0, "zz", 0, "0"},
+        {&TDepart::Elum, &TDepart::TLum, 75, "0x9", 9, "9"},
+        {&TDepart::Elum, &TDepart::TLum, 100, "999", 100, "100"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" over " << c.heldBefore);
         window = std::make_unique<TDepart>();
         window->show();
+        (w().*c.track)->setPosition(c.heldBefore);
         EXPECT_EQ(computationsDuring([&] { (w().*c.edit)->setText(c.text); }), 1);
         EXPECT_EQ((w().*c.track)->position(), c.position);
         EXPECT_EQ((w().*c.edit)->text(), c.shown);
