@@ -18,6 +18,7 @@
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
+#include "widgets/wheel_turns.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -167,6 +168,7 @@ void TDepart::buildBaseColourArea()
     CB->setFont(SansFont(13));
     for (const char* name : PresetNames) CB->addItem(QString::fromUtf8(name));
     CB->setCurrentIndex(-1);
+    TakeWheelOnlyWithFocus(CB);
     SpeedButton10 = place(this, new SpeedButton, {472, 184, 25, 25});
     SpeedButton10->setText("?");
     SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextOnly);

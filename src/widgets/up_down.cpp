@@ -4,8 +4,10 @@
 
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -44,8 +46,25 @@ void UpDown::setPosition(int position)
     if (buddyEdit) buddyEdit->writeText(QString::number(current));
 }
 
+bool UpDown::stepByWheel(QWheelEvent* event)
+{
+    if (!buddyEdit || !buddyEdit->hasFocus()) return false;
+    const int steps = notches.take(event);
+    for (int i = 0; i < std::abs(steps); ++i) step(steps > 0 ? +1 : -1);
+    return true;
+}
+
+void UpDown::wheelEvent(QWheelEvent* event)
+{
+    event->setAccepted(stepByWheel(event));
+}
+
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == buddyEdit && event->type() == QEvent::Wheel && stepByWheel(static_cast<QWheelEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (watched == buddyEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {

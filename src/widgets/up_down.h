@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/wheel_turns.h"
+
 #include <QWidget>
 
 class Edit;
@@ -7,7 +9,8 @@ class QToolButton;
 
 // Up and down arrows bound to an edit. Before its position changes it sends
 // `changing` (position() still reports the old value); after the change it
-// writes the new position into the edit. The arrow keys in the edit step it.
+// writes the new position into the edit. The arrow keys in the edit step it,
+// and so does the wheel over the up-down or the edit while the edit has the focus.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +35,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int highest;
@@ -39,4 +43,7 @@ private:
     Edit* buddyEdit = nullptr;
     QToolButton* up;
     QToolButton* down;
+    WheelNotches notches;
+
+    bool stepByWheel(QWheelEvent* event);
 };

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "../wheel_turn.h"
+
 namespace {
 
 using BaseColourControls = MainWindowTest;
@@ -56,6 +58,48 @@ TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
             EXPECT_GE(w().CB->currentIndex(), 0);
         else
             EXPECT_EQ(w().CB->currentIndex(), -1);
+    }
+}
+
+// The wheel passing over the base-colour controls changes nothing; over the
+// control that has the focus it steps it as an arrow key does.
+TEST_F(BaseColourControls, WheelStepsOnlyTheControlThatHasTheFocus)
+{
+    using Control = std::function<QWidget*(TDepart&)>;
+    const auto member = [](auto TDepart::*m) -> Control { return [m](TDepart& w) -> QWidget* { return w.*m; }; };
+    struct Case {
+        const char* place;
+        Control focus; // the scheme list when empty
+        Control over;
+        int notches;
+        int computations;
+        int hue, saturation, luminosity;
+    };
+    const Case cases[] = {
+        {"hue slider", {}, member(&TDepart::Tteinte), 1, 0, 180, 75, 75},
+        {"hue up-down", {}, member(&TDepart::UDteinte), 1, 0, 180, 75, 75},
+        {"saturation up arrow", {}, [](TDepart& w) -> QWidget* { return w.UDsat->upArrow(); }, 1, 0, 180, 75, 75},
+        {"luminosity edit", {}, member(&TDepart::Elum), 1, 0, 180, 75, 75},
+        {"preset list", {}, member(&TDepart::CB), -1, 0, 180, 75, 75},
+        {"focused hue slider", member(&TDepart::Tteinte), member(&TDepart::Tteinte), 1, 1, 181, 75, 75},
+        {"hue up-down, its edit focused", member(&TDepart::Eteinte), member(&TDepart::UDteinte), 1, 2, 181, 75, 75},
+        {"focused saturation edit", member(&TDepart::Esat), member(&TDepart::Esat), 1, 1, 180, 76, 75},
+        {"focused luminosity slider, two notches down", member(&TDepart::TLum), member(&TDepart::TLum), -2, 2, 180, 75, 73},
+        {"focused preset list", member(&TDepart::CB), member(&TDepart::CB), -1, 2, 180, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        window = std::make_unique<TDepart>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        (c.focus ? c.focus(w()) : w().LB)->setFocus();
+        QWidget* over = c.over(w());
+        EXPECT_EQ(computationsDuring([&] { turnWheel(over, {3, 3}, c.notches); }), c.computations);
+        EXPECT_EQ(w().Tteinte->position(), c.hue);
+        EXPECT_EQ(w().Tsaturation->position(), c.saturation);
+        EXPECT_EQ(w().TLum->position(), c.luminosity);
+        expectRowsAgree();
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <QScrollBar>
 
+#include "../wheel_turn.h"
+
 #include <utility>
 #include <vector>
 
@@ -228,6 +230,25 @@ TEST_F(HarmonyView, ContentMovesWhileTheThumbIsDragged)
     bar->setSliderPosition(120);
     EXPECT_EQ(w().SB->content()->y(), -120);
     bar->setSliderDown(false);
+}
+
+// The wheel scrolls the box wherever the pointer is over it.
+TEST_F(HarmonyView, WheelOverRowsAndBackgroundScrollsTheBox)
+{
+    choose(0);
+    QScrollBar* bar = w().SB->verticalScrollBar();
+    const THarmonyRow& row = HarmonyRows[0];
+    const std::pair<QWidget*, const char*> places[] = {
+        {row.Swatches[1], "swatch"}, {row.WhiteBar, "white bar"}, {row.BlackBar, "black bar"},
+        {w().SB->content(), "content beside the bars"}, {w().SB->viewport(), "viewport"},
+    };
+    for (const auto& [over, name] : places) {
+        const int before = bar->value();
+        EXPECT_TRUE(turnWheel(over, {2, 2}, -1)) << name;
+        EXPECT_GT(bar->value(), before) << name;
+    }
+    EXPECT_TRUE(turnWheel(row.Swatches[0], {2, 2}, 1));
+    EXPECT_LT(bar->value(), bar->maximum());
 }
 
 // Harmony rows are no pick source: moves over them stay with them, while the
