@@ -4,6 +4,7 @@
 #include "app/base_colour_rows.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
+#include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
 #include "widgets/cursors.h"
@@ -42,7 +43,12 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
 
 TDepart::~TDepart()
 {
-    if (Depart == this) Depart = nullptr;
+    // The globals point at controls that die with the window.
+    if (Depart != this) return;
+    Depart = nullptr;
+    PaletteShapes = {};
+    BitmapTable = {};
+    HarmonyRows = {};
 }
 
 void TDepart::FormCreate()
@@ -117,7 +123,7 @@ void TDepart::FormMouseMove(QObject*)
     ++counters.formMouseMoves;
     if (PickTarget == -1) return;
     FillRoleSwatch(TRole(PickTarget), SavedRoleColour);
-    RoleSwatch(TRole(PickTarget))->setToolTip(QString::fromStdString(CodeText(EntryFromColourValue(SavedRoleColour))));
+    RoleSwatch(TRole(PickTarget))->setToolTip(CodeString(EntryFromColourValue(SavedRoleColour)));
 }
 
 Image* TDepart::RoleSwatch(TRole role) const
@@ -128,8 +134,7 @@ Image* TDepart::RoleSwatch(TRole role) const
 
 void TDepart::FillRoleSwatch(TRole role, unsigned colour)
 {
-    const TPaletteEntry c = EntryFromColourValue(colour);
-    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, {std::uint8_t(c.R), std::uint8_t(c.G), std::uint8_t(c.B)});
+    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, RasterColour(EntryFromColourValue(colour)));
     RoleSwatch(role)->pictureChanged();
 }
 

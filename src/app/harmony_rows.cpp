@@ -4,6 +4,7 @@
 
 #include "app/depart.h"
 #include "app/globals.h"
+#include "pictures/entry_colours.h"
 #include "widgets/list_box.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
@@ -51,9 +52,9 @@ void ShowHarmonyRow(THarmonyRow& row, const std::vector<int>& indices)
     for (int k = 0; k < n; ++k) {
         const TPaletteEntry& entry = Palette[indices[k]];
         Shape* swatch = row.Swatches[k];
-        swatch->setBrushColour(QColor(entry.R, entry.G, entry.B));
+        swatch->setBrushColour(FillColour(entry));
         swatch->show();
-        swatch->setToolTip(QString::fromStdString(CodeText(entry)));
+        swatch->setToolTip(CodeString(entry));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "app/depart.h"
 
 #include "app/globals.h"
-#include "pictures/raster.h"
+#include "pictures/entry_colours.h"
 #include "widgets/image.h"
 #include "widgets/list_box.h"
 #include "widgets/shape.h"
@@ -23,10 +23,9 @@ void TDepart::ComputePalette()
         Palette[row] = entry;
         // Each segment is refilled from whatever colour it holds at its anchor.
         const TPoint anchor = WheelAnchors[row];
-        FloodFillSurface(wheel, anchor.x, anchor.y,
-                         {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)});
-        PaletteShapes[row]->setBrushColour(QColor(entry.R, entry.G, entry.B));
-        Tcode->setCell(row, QString::fromStdString(CodeText(entry)));
+        FloodFillSurface(wheel, anchor.x, anchor.y, RasterColour(entry));
+        PaletteShapes[row]->setBrushColour(FillColour(entry));
+        Tcode->setCell(row, CodeString(entry));
     }
     IM->pictureChanged();
     if (LB->selectedRow() >= 0) LBClick(this);

@@ -180,6 +180,21 @@ TEST_F(StartUp, TabOrderStartsWithTheSlidersAndSkipsTheGrid)
     EXPECT_EQ(w().Tcode->focusPolicy(), Qt::ClickFocus);
 }
 
+TEST(MainWindow, LeavesNoGlobalPointingAtItsControls)
+{
+    auto window = std::make_unique<TDepart>();
+    ASSERT_NE(PaletteShapes[0], nullptr);
+    window.reset();
+    EXPECT_EQ(Depart, nullptr);
+    for (Shape* shape : PaletteShapes) EXPECT_EQ(shape, nullptr);
+    for (QImage* picture : BitmapTable) EXPECT_EQ(picture, nullptr);
+    for (const THarmonyRow& row : HarmonyRows) {
+        EXPECT_EQ(row.WhiteBar, nullptr);
+        EXPECT_EQ(row.BlackBar, nullptr);
+        for (Shape* swatch : row.Swatches) EXPECT_EQ(swatch, nullptr);
+    }
+}
+
 TEST(ProgramDirectory, EndsWithExactlyOneSeparator)
 {
     const QString saved = QDir::currentPath();
