@@ -212,29 +212,25 @@ TEST_F(BaseColourControls, ComplementOfTheFirstPaletteColour)
 {
     struct Case {
         int hue, saturation, luminosity;
-        int endHue, endSaturation, endLuminosity; // -1: not checked
+        int endHue, endSaturation, endLuminosity;
     };
+    // First palette colours 48,192,192; 102,33,30; 153,146,145; 38,7,7; 212,68,55 (see the
+    // model's complement cases); a complement hue of 0 ends as 1.
     const Case cases[] = {
         {180, 75, 75, 1, 70, 81},
-        {2, 70, 40, 182, -1, -1},
-        {1, 5, 60, 188, -1, -1},
-        {0, 80, 15, -1, 12, -1},
-        {5, 74, 83, -1, 79, 78},
+        {2, 70, 40, 182, 32, 88},
+        {1, 5, 60, 188, 7, 43},
+        {0, 80, 15, 180, 12, 97},
+        {5, 74, 83, 185, 79, 78},
     };
     for (const Case& c : cases) {
         w().Tteinte->setPosition(c.hue);
         w().Tsaturation->setPosition(c.saturation);
         w().TLum->setPosition(c.luminosity);
         QTest::mouseClick(w().SpeedButton8, Qt::LeftButton);
-        if (c.endHue >= 0) {
-            EXPECT_EQ(w().Tteinte->position(), c.endHue) << c.hue;
-        }
-        if (c.endSaturation >= 0) {
-            EXPECT_EQ(w().Tsaturation->position(), c.endSaturation) << c.hue;
-        }
-        if (c.endLuminosity >= 0) {
-            EXPECT_EQ(w().TLum->position(), c.endLuminosity) << c.hue;
-        }
+        EXPECT_EQ(w().Tteinte->position(), c.endHue) << c.hue;
+        EXPECT_EQ(w().Tsaturation->position(), c.endSaturation) << c.hue;
+        EXPECT_EQ(w().TLum->position(), c.endLuminosity) << c.hue;
         expectRowsAgree();
     }
 }
