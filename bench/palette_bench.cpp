@@ -5,10 +5,10 @@
 #include "model/palette.h"
 #include "pictures/raster.h"
 #include "pictures/wheel.h"
+#include "widgets/list_box.h"
 #include "widgets/track_bar.h"
 
 #include <QApplication>
-#include <QListWidget>
 
 #include <benchmark/benchmark.h>
 

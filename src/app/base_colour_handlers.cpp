@@ -3,6 +3,7 @@
 // `ApplyingPreset` keeps a preset's name shown while it is applied.
 #include "app/depart.h"
 
+#include "app/base_colour_rows.h"
 #include "app/globals.h"
 #include "model/base_colour.h"
 #include "widgets/edit.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -23,58 +25,62 @@ void clearPresetUnlessApplying(QComboBox* presets)
     if (!ApplyingPreset) presets->setCurrentIndex(-1);
 }
 
+void upDownFromTrackBar(TrackBar* track, UpDown* upDown) { upDown->setPosition(track->position()); }
+void trackBarFromUpDown(TrackBar* track, UpDown* upDown) { track->setPosition(upDown->position()); }
+
+// The palette from the track bars, then one control of each row set from the other.
+void computePaletteThenAlignRows(TDepart& w, void (*align)(TrackBar*, UpDown*))
+{
+    if (Updating) return;
+    clearPresetUnlessApplying(w.CB);
+    w.ComputePalette();
+    const QScopedValueRollback updating(Updating, true);
+    for (const BaseColourRow& row : BaseColourRows) align(w.*row.track, w.*row.upDown);
+}
+
+// The up-down writes its position only when it changes; a typed value that
+// the row holds differently (150 held at 100) is corrected here too.
+void showHeldValue(Edit* edit, const UpDown* upDown)
+{
+    const QString held = QString::number(upDown->position());
+    if (edit->text() != held) edit->writeText(held);
+}
+
 } // namespace
 
 void TDepart::TteinteChange(QObject*)
 {
-    if (Updating) return;
-    clearPresetUnlessApplying(CB);
-    ComputePalette();
-    Updating = true;
-    UDteinte->setPosition(Tteinte->position());
-    UDsat->setPosition(Tsaturation->position());
-    UDlum->setPosition(TLum->position());
-    Updating = false;
+    computePaletteThenAlignRows(*this, upDownFromTrackBar);
 }
 
 void TDepart::UDteinteChanging(QObject*)
 {
-    if (Updating) return;
-    clearPresetUnlessApplying(CB);
-    ComputePalette();
-    Updating = true;
-    Tteinte->setPosition(UDteinte->position());
-    Tsaturation->setPosition(UDsat->position());
-    TLum->setPosition(UDlum->position());
-    Updating = false;
+    computePaletteThenAlignRows(*this, trackBarFromUpDown);
 }
 
 void TDepart::EteinteChange(QObject*)
 {
     if (Updating) return;
     clearPresetUnlessApplying(CB);
-    Updating = true;
-    const int hue = ParseEditValue(Eteinte->text().toStdString(), HueEditLow, HueEditHigh);
-    UDteinte->setPosition(hue);
-    Tteinte->setPosition(hue);
-    const int saturation = ParseEditValue(Esat->text().toStdString(), LevelEditLow, LevelEditHigh);
-    UDsat->setPosition(saturation);
-    Tsaturation->setPosition(saturation);
-    const int luminosity = ParseEditValue(Elum->text().toStdString(), LevelEditLow, LevelEditHigh);
-    UDlum->setPosition(luminosity);
-    TLum->setPosition(luminosity);
+    const QScopedValueRollback updating(Updating, true);
+    for (const BaseColourRow& row : BaseColourRows) {
+        Edit* edit = this->*row.edit;
+        UpDown* upDown = this->*row.upDown;
+        const int value = ParseEditValue(edit->text().toStdString(), row.editLow, row.editHigh);
+        upDown->setPosition(value);
+        (this->*row.track)->setPosition(value);
+        showHeldValue(edit, upDown);
+    }
     ComputePalette();
-    Updating = false;
 }
 
 void TDepart::CBChange(QObject*)
 {
     const int i = CB->currentIndex();
     if (i < 0) return;
-    ApplyingPreset = true;
+    const QScopedValueRollback applying(ApplyingPreset, true);
     UDsat->setPosition(Presets[i].saturation);
     UDlum->setPosition(Presets[i].luminosity);
-    ApplyingPreset = false;
 }
 
 void TDepart::SpeedButton1Click(QObject*)

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "model/palette.h"
+#include "pictures/entry_colours.h"
 #include "pictures/preview.h"
 #include "pictures/raster.h"
 #include "widgets/cursors.h"
@@ -15,7 +16,7 @@ namespace {
 
 QString CodeOf(unsigned colour)
 {
-    return QString::fromStdString(CodeText(EntryFromColourValue(colour)));
+    return CodeString(EntryFromColourValue(colour));
 }
 
 unsigned ColourOf(Rgb24 pixel)
@@ -33,8 +34,7 @@ Image* TDepart::RoleSwatch(TRole role) const
 
 void TDepart::FillRoleSwatch(TRole role, unsigned colour)
 {
-    const TPaletteEntry c = EntryFromColourValue(colour);
-    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, {std::uint8_t(c.R), std::uint8_t(c.G), std::uint8_t(c.B)});
+    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, RasterColour(EntryFromColourValue(colour)));
     RoleColour[role] = colour;
     RoleSwatch(role)->pictureChanged();
 }

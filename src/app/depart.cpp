@@ -1,13 +1,16 @@
 // Start-up of the main window and the bindings of its events.
 #include "app/depart.h"
 
+#include "app/base_colour_rows.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
+#include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
 #include "widgets/cursors.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/pointer_moves.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
@@ -20,7 +23,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -41,7 +43,12 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
 
 TDepart::~TDepart()
 {
-    if (Depart == this) Depart = nullptr;
+    // The globals point at controls that die with the window.
+    if (Depart != this) return;
+    Depart = nullptr;
+    PaletteShapes = {};
+    BitmapTable = {};
+    HarmonyRows = {};
 }
 
 void TDepart::FormCreate()
@@ -67,11 +74,14 @@ void TDepart::FormCreate()
 
 void TDepart::bindEvents()
 {
-    for (TrackBar* track : {Tteinte, Tsaturation, TLum})
+    for (const BaseColourRow& row : BaseColourRows) {
+        TrackBar* track = this->*row.track;
+        Edit* edit = this->*row.edit;
+        UpDown* upDown = this->*row.upDown;
         connect(track, &TrackBar::changed, this, [this, track] { TteinteChange(track); });
-    for (Edit* edit : {Eteinte, Esat, Elum})
         connect(edit, &Edit::changed, this, [this, edit] { EteinteChange(edit); });
-    connect(UDteinte, &UpDown::changing, this, [this] { UDteinteChanging(UDteinte); });
+        if (row.changingBound) connect(upDown, &UpDown::changing, this, [this, upDown] { UDteinteChanging(upDown); });
+    }
     connect(CB, &QComboBox::activated, this, [this] { CBChange(CB); });
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     for (SpeedButton* hue : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
@@ -79,7 +89,7 @@ void TDepart::bindEvents()
     connect(SpeedButton8, &SpeedButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
     connect(bcopy, &SpeedButton::clicked, this, [this] { bcopyClick(bcopy); });
     connect(Tcode, &StringGrid::mouseDown, this, [this] { TcodeMouseDown(Tcode); });
-    connect(LB, &QListWidget::currentRowChanged, this, [this] { LBClick(LB); });
+    connect(LB, &ListBox::selectionChanged, this, [this] { LBClick(LB); });
     // A role button raised by its group or from code sends no click.
     for (SpeedButton* role : {Bdominante, Btonique, btrois, Btypo, Bfond})
         connect(role, &SpeedButton::clicked, this, [this, role] { BdominanteClick(role); });

@@ -12,11 +12,11 @@
 class Bevel;
 class Edit;
 class Image;
+class ListBox;
 class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
-class QListWidget;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -60,7 +60,7 @@ public:
 
     // Harmony area
     QLabel* Label5;
-    QListWidget* LB;
+    ListBox* LB;
     ScrollBox* SB;
     Bevel* Bevel4;
 

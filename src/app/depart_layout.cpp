@@ -1,6 +1,7 @@
 // Creating the controls of the main window at their places.
 #include "app/depart.h"
 
+#include "app/base_colour_rows.h"
 #include "app/fonts.h"
 #include "model/base_colour.h"
 #include "model/harmony.h"
@@ -10,6 +11,7 @@
 #include "widgets/bevel.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/pointer_moves.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
@@ -17,10 +19,14 @@
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
+#include "widgets/wheel_turns.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
-#include <QListWidget>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -83,22 +89,6 @@ const ButtonEntry GlyphButtons[] = {
     {&TDepart::BimprimeCompo, {608, 216, 18, 18}, DrawPrinterGlyph, "Imprimer la composition"},
 };
 
-struct LevelRowEntry {
-    TrackBar* TDepart::*track;
-    Edit* TDepart::*edit;
-    UpDown* TDepart::*upDown;
-    int top;
-    int maximum;
-    int pageSize;
-    int position;
-};
-
-const LevelRowEntry LevelRows[] = {
-    {&TDepart::Tteinte, &TDepart::Eteinte, &TDepart::UDteinte, 34, 359, 30, 180},
-    {&TDepart::Tsaturation, &TDepart::Esat, &TDepart::UDsat, 82, 100, 10, 75},
-    {&TDepart::TLum, &TDepart::Elum, &TDepart::UDlum, 130, 100, 10, 75},
-};
-
 struct SwatchEntry {
     Image* TDepart::*swatch;
     SpeedButton* TDepart::*button;
@@ -130,6 +120,24 @@ const TemplateHolderEntry TemplateHolders[] = {
 
 const QColor GreenGround(0, 255, 0);
 
+// The marker stands 4 pixels above the top of its grid row: the row's middle
+// is 12 pixels down the marker.
+constexpr int MarkerRowCentre = 12;
+
+constexpr int SchemeItemHeight = 16;
+
+// Sets the label's one glyph so that its visible ink, not its line box, is
+// centred on `centreY`: the arrow's ink sits high in a tall line box.
+void levelGlyphWith(QLabel* label, int centreY)
+{
+    const QFontMetricsF metrics(label->font());
+    const QRectF ink = metrics.tightBoundingRect(label->text()); // y from the baseline, up is negative
+    const double baseline = centreY - ink.center().y();
+    const int bottomMargin = int(std::lround(label->height() - baseline - metrics.descent()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setContentsMargins(0, 0, 0, bottomMargin);
+}
+
 } // namespace
 
 void TDepart::buildPaletteArea()
@@ -152,17 +160,18 @@ void TDepart::buildBaseColourArea()
     Image2->setPicture(DrawStraightArrow());
     Image2->setTransparentColour(GreenGround);
     Image2->setStretch(true);
-    for (const LevelRowEntry& row : LevelRows) {
+    for (const BaseColourRow& row : BaseColourRows) {
         this->*row.track = place(this, new TrackBar(row.maximum, row.pageSize, row.position), {224, row.top, 217, 33});
         this->*row.edit = place(this, new Edit(3, QString::number(row.position)), {440, row.top, 33, 21});
         this->*row.upDown = place(this, new UpDown(row.maximum, row.position), {473, row.top, 15, 21});
-        (this->*row.upDown)->associate(this->*row.edit);
+        (this->*row.upDown)->setBuddy(this->*row.edit);
     }
     Bevel1 = place(this, new Bevel(Bevel::Edge::Bottom), {232, 152, 265, 17});
     CB = place(this, new QComboBox, {232, 184, 169, 24});
     CB->setFont(SansFont(13));
     for (const char* name : PresetNames) CB->addItem(QString::fromUtf8(name));
     CB->setCurrentIndex(-1);
+    TakeWheelOnlyWithFocus(CB);
     SpeedButton10 = place(this, new SpeedButton, {472, 184, 25, 25});
     SpeedButton10->setText("?");
     SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -182,17 +191,18 @@ void TDepart::buildCodeArea()
     Tcode->setFont(font());
     Label9 = place(this, new QLabel(QString(QChar(0x21E8))), {576, 10, 25, 33});
     Label9->setFont(ArrowSymbolFont(27));
+    levelGlyphWith(Label9, MarkerRowCentre);
 }
 
 void TDepart::buildHarmonyArea()
 {
-    LB = place(this, new QListWidget, {8, 304, 217, 153});
+    LB = place(this, new ListBox, {8, 304, 217, 153});
     LB->setFont(SansFont(13));
-    LB->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const HarmonyScheme& scheme : HarmonySchemes) {
         auto* item = new QListWidgetItem(QString::fromUtf8(scheme.name), LB);
-        item->setSizeHint(QSize(0, 16));
+        item->setSizeHint(QSize(0, SchemeItemHeight));
     }
+    LB->setUniformItemSizes(true);
     LB->setCurrentRow(-1);
     SB = place(this, new ScrollBox, {232, 224, 191, 241});
     Bevel4 = place(this, new Bevel(Bevel::Edge::Right), {416, 216, 17, 249});
@@ -255,12 +265,10 @@ void TDepart::buildLayout()
     for (QWidget* windowed : std::initializer_list<QWidget*>{Tteinte, Tsaturation, TLum, Eteinte, Esat, Elum,
                                                               UDteinte, UDsat, UDlum, CB, Tcode, LB, SB})
         windowed->raise();
-    QWidget::setTabOrder(Tteinte, Tsaturation);
-    QWidget::setTabOrder(Tsaturation, TLum);
-    QWidget::setTabOrder(TLum, Eteinte);
-    QWidget::setTabOrder(Eteinte, Esat);
-    QWidget::setTabOrder(Esat, Elum);
-    QWidget::setTabOrder(Elum, CB);
-    QWidget::setTabOrder(CB, SB);
-    QWidget::setTabOrder(SB, LB);
+    // Tab goes through the three track bars, then the three edits, then the lists.
+    std::vector<QWidget*> tabOrder;
+    for (const BaseColourRow& row : BaseColourRows) tabOrder.push_back(this->*row.track);
+    for (const BaseColourRow& row : BaseColourRows) tabOrder.push_back(this->*row.edit);
+    tabOrder.insert(tabOrder.end(), {CB, SB, LB});
+    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
 }

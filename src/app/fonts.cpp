@@ -1,16 +1,17 @@
 #include "app/fonts.h"
 
-#include <QStringList>
-
 namespace {
 
-// Every text of the window is in the chosen face, so Qt need not build a
-// fallback chain for each font: that chain costs more at start-up than the
-// rest of the font work together.
-QFont faceFont(const QStringList& families, int pixelSize)
+// Every text of the window is in one of two installed families (scripts/setup
+// installs them: fonts-liberation and fonts-dejavu-core), so every machine draws
+// the same pixels, and Qt need not build a fallback chain for each font: that
+// chain costs more at start-up than the rest of the font work together.
+const char* const LiberationSans = "Liberation Sans"; // fonts-liberation
+const char* const DejaVuSans = "DejaVu Sans";         // fonts-dejavu-core
+
+QFont faceFont(const char* family, int pixelSize)
 {
-    QFont font;
-    font.setFamilies(families);
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
@@ -20,20 +21,22 @@ QFont faceFont(const QStringList& families, int pixelSize)
 
 QFont SansFont(int pixelSize)
 {
-    return faceFont({"Liberation Sans", "DejaVu Sans", "Sans Serif"}, pixelSize);
+    return faceFont(LiberationSans, pixelSize);
 }
 
 QFont HeavyItalicFont(int pixelSize)
 {
-    QFont font = faceFont({"DejaVu Sans", "Liberation Sans"}, pixelSize);
-    font.setWeight(QFont::Black);
+    // Liberation Sans Bold Italic: the heaviest italic face installed.
+    QFont font = faceFont(LiberationSans, pixelSize);
+    font.setBold(true);
     font.setItalic(true);
     return font;
 }
 
 QFont ArrowSymbolFont(int pixelSize)
 {
-    QFont font = faceFont({"DejaVu Sans", "Noto Sans Symbols2"}, pixelSize);
+    // DejaVu Sans Bold holds U+21E8.
+    QFont font = faceFont(DejaVuSans, pixelSize);
     font.setBold(true);
     return font;
 }

@@ -4,5 +4,5 @@
 
 // Installed stand-ins for the faces the window was laid out with.
 QFont SansFont(int pixelSize);          // the window's plain sans serif
-QFont HeavyItalicFont(int pixelSize);   // the "?" of the help button
+QFont HeavyItalicFont(int pixelSize);   // the bold italic "?" of the help button
 QFont ArrowSymbolFont(int pixelSize);   // a face that has U+21E8

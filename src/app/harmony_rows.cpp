@@ -4,10 +4,11 @@
 
 #include "app/depart.h"
 #include "app/globals.h"
+#include "pictures/entry_colours.h"
+#include "widgets/list_box.h"
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
 
-#include <QListWidget>
 
 std::array<THarmonyRow, HarmonyRowCount> HarmonyRows;
 
@@ -51,9 +52,9 @@ void ShowHarmonyRow(THarmonyRow& row, const std::vector<int>& indices)
     for (int k = 0; k < n; ++k) {
         const TPaletteEntry& entry = Palette[indices[k]];
         Shape* swatch = row.Swatches[k];
-        swatch->setBrushColour(QColor(entry.R, entry.G, entry.B));
+        swatch->setBrushColour(FillColour(entry));
         swatch->show();
-        swatch->setToolTip(QString::fromStdString(CodeText(entry)));
+        swatch->setToolTip(CodeString(entry));
     }
 }
 
@@ -66,7 +67,7 @@ void HideHarmonyRow(THarmonyRow& row)
 
 void TDepart::LBClick(QObject*)
 {
-    const int s = LB->currentRow();
+    const int s = LB->selectedRow();
     if (s < 0 || s >= HarmonySchemeCount) return;
     const HarmonyScheme& scheme = HarmonySchemes[s];
     for (int i = 0; i < scheme.rowsFilled; ++i) ShowHarmonyRow(HarmonyRows[i], HarmonyRowIndices(scheme, i));

@@ -3,13 +3,13 @@
 #include "app/depart.h"
 
 #include "app/globals.h"
-#include "pictures/raster.h"
+#include "pictures/entry_colours.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/shape.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 
-#include <QListWidget>
 
 void TDepart::ComputePalette()
 {
@@ -23,11 +23,10 @@ void TDepart::ComputePalette()
         Palette[row] = entry;
         // Each segment is refilled from whatever colour it holds at its anchor.
         const TPoint anchor = WheelAnchors[row];
-        FloodFillSurface(wheel, anchor.x, anchor.y,
-                         {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)});
-        PaletteShapes[row]->setBrushColour(QColor(entry.R, entry.G, entry.B));
-        Tcode->setCell(row, QString::fromStdString(CodeText(entry)));
+        FloodFillSurface(wheel, anchor.x, anchor.y, RasterColour(entry));
+        PaletteShapes[row]->setBrushColour(FillColour(entry));
+        Tcode->setCell(row, CodeString(entry));
     }
     IM->pictureChanged();
-    if (LB->currentRow() >= 0) LBClick(this);
+    if (LB->selectedRow() >= 0) LBClick(this);
 }

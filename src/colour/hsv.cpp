@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // p, q and t must come out as if computed exactly and rounded once; long double
 // carries the 64-bit significand that makes the intermediate steps exact enough.
 using Wide = long double;
+static_assert(std::numeric_limits<Wide>::digits == 64,
+              "HsvToRgb needs a long double with a 64-bit significand to give the palette's exact bytes");
 
 bool equalsZeroOrNaN(double x) { return x == 0.0 || std::isnan(x); }
 

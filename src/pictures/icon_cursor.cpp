@@ -1,5 +1,6 @@
 #include "pictures/icon_cursor.h"
 
+#include "model/palette.h"
 #include "pictures/wheel.h"
 
 #include <QPainter>
@@ -8,25 +9,13 @@
 
 #include <cmath>
 
-namespace {
-
-// Segment anchors on a circle of radius 76, enough to seed each segment's fill.
-QPoint segmentSeed(int k)
-{
-    const double a = k * 30.0 * 3.14159265358979323846 / 180.0;
-    return {WheelCentre + int(std::lround(76 * std::sin(a))),
-            WheelCentre - int(std::lround(76 * std::cos(a)))};
-}
-
-} // namespace
-
 QImage DrawAppIcon()
 {
     QImage wheel = DrawWheel();
-    for (int k = 0; k < 12; ++k) {
-        const QColor hue = QColor::fromHsv(k * 30, 255, 255);
-        const QPoint seed = segmentSeed(k);
-        FloodFillSurface(wheel, seed.x(), seed.y(),
+    for (int k = 0; k < PaletteSize; ++k) {
+        const QColor hue = QColor::fromHsv(k * PaletteHueStep, 255, 255);
+        const TPoint anchor = WheelAnchors[k];
+        FloodFillSurface(wheel, anchor.x, anchor.y,
                          {std::uint8_t(hue.red()), std::uint8_t(hue.green()), std::uint8_t(hue.blue())});
     }
     // White ground and corner squares become transparent; only the round wheel remains.
@@ -36,7 +25,7 @@ QImage DrawAppIcon()
         for (int x = 0; x < WheelSize; ++x) {
             const double d = std::hypot(x - WheelCentre, y - WheelCentre);
             const Rgb24 p = PixelAt(wheel, x, y);
-            if (d < 99.5 && !(p == WheelBackground)) argb.setPixel(x, y, qRgb(p.r, p.g, p.b));
+            if (d < WheelSegmentOuter && !(p == WheelBackground)) argb.setPixel(x, y, qRgb(p.r, p.g, p.b));
         }
     return argb.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

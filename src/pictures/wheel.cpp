@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+using std::numbers::pi;
 
-// Radii of the rings, in pixels from the centre.
-constexpr double DiscOuter = 43.5;
-constexpr double RingOuter = 50.5;
-constexpr double SegmentOuter = 99.5;
-constexpr double SpokeOuter = 76.5;
+constexpr double DiscOuter = WheelDiscOuter;
+constexpr double RingOuter = WheelRingOuter;
+constexpr double SegmentOuter = WheelSegmentOuter;
+constexpr double SpokeOuter = WheelSpokeOuter;
 constexpr double SpokeHalfWidth = 2.5; // spokes about 5 pixels wide
 constexpr double GapHalfWidth = 1.5;   // 3 pixels of white between segment tips
 constexpr double CornerRadius = 6.0;   // rounding of the segments' outer corners
 constexpr int CornerSquare = 18;
 
-const double Sin15 = std::sin(Pi / 12);
-const double Cos15 = std::cos(Pi / 12);
+const double Sin15 = std::sin(pi / 12);
+const double Cos15 = std::cos(pi / 12);
 const double HalfSqrt2 = std::sqrt(0.5);
 
 constexpr Rgb24 DiscGreys[4] = {{153, 153, 153}, {102, 102, 102}, {51, 51, 51}, {204, 204, 204}};
@@ -40,7 +40,7 @@ struct Direction {
 
 Direction directionAt(double degreesClockwiseFromUp)
 {
-    const double a = degreesClockwiseFromUp * Pi / 180.0;
+    const double a = degreesClockwiseFromUp * pi / 180.0;
     return {std::sin(a), -std::cos(a)};
 }
 

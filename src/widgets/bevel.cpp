@@ -1,10 +1,12 @@
 #include "widgets/bevel.h"
 
+#include "widgets/pointer_moves.h"
+
 #include <QPainter>
 
 Bevel::Bevel(Edge edge, QWidget* parent) : QWidget(parent), edge(edge)
 {
-    setAttribute(Qt::WA_NoMousePropagation);
+    KeepPointerMovesToSelf(this);
 }
 
 void Bevel::paintEvent(QPaintEvent*)

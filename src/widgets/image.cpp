@@ -1,5 +1,7 @@
 #include "widgets/image.h"
 
+#include "widgets/pointer_moves.h"
+
 #include <QBitmap>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -9,7 +11,7 @@
 
 Image::Image(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_NoMousePropagation);
+    KeepPointerMovesToSelf(this);
     setMouseTracking(true);
 }
 

@@ -1,17 +1,21 @@
 #include "widgets/pointer_moves.h"
 
+#include "widgets/wheel_turns.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
 void KeepPointerMovesToSelf(QWidget* control)
 {
     control->setAttribute(Qt::WA_NoMousePropagation);
+    // The attribute stops wheel turns as well; those still go up.
+    PassUnusedWheelToParent(control);
 }
 
 PointerMoveTap::PointerMoveTap(QWidget* watched) : QObject(watched)
 {
     watched->setMouseTracking(true);
-    watched->setAttribute(Qt::WA_NoMousePropagation);
+    KeepPointerMovesToSelf(watched);
     watched->installEventFilter(this);
 }
 

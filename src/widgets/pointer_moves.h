@@ -6,7 +6,8 @@
 class QWidget;
 
 // Pointer moves reach only the topmost control under the pointer: a control
-// that has no use for a move still keeps it from its parent.
+// that has no use for a move still keeps it from its parent. Wheel turns it
+// leaves unused still go on to its parent.
 void KeepPointerMovesToSelf(QWidget* control);
 
 // Reports the moves over a widget that takes no move of its own (a list's

@@ -1,11 +1,13 @@
 #include "widgets/shape.h"
 
+#include "widgets/pointer_moves.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 Shape::Shape(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_NoMousePropagation);
+    KeepPointerMovesToSelf(this);
 }
 
 void Shape::setBrushColour(const QColor& colour)

@@ -6,7 +6,8 @@ class QImage;
 
 // A flat button that shows a border only under the pointer, a hand cursor and
 // its hint as a tooltip. Its glyph is drawn with the colour of the glyph's
-// bottom-left pixel as transparent.
+// bottom-left pixel as transparent. A button that stays down is checked
+// (isChecked()); Qt's isDown() is only the press under the pointer.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
@@ -16,8 +17,6 @@ public:
 
     int tag() const { return tagValue; }
     void setTag(int tag) { tagValue = tag; }
-
-    bool isDown() const { return isChecked(); }
 
 private:
     int tagValue = 0;

@@ -1,5 +1,7 @@
 #include "widgets/string_grid.h"
 
+#include "widgets/pointer_moves.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +9,7 @@
 StringGrid::StringGrid(int rowCount, int rowHeight, int columnWidth, QWidget* parent)
     : QWidget(parent), cells(rowCount), rowHeight(rowHeight), columnWidth(columnWidth)
 {
-    setAttribute(Qt::WA_NoMousePropagation);
+    KeepPointerMovesToSelf(this);
     setFocusPolicy(Qt::ClickFocus); // not reached by Tab
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);

@@ -1,5 +1,9 @@
 #include "widgets/track_bar.h"
 
+#include <QWheelEvent>
+
+#include <cstdlib>
+
 TrackBar::TrackBar(int maximum, int pageSize, int position, QWidget* parent)
     : QSlider(Qt::Horizontal, parent)
 {
@@ -12,4 +16,16 @@ TrackBar::TrackBar(int maximum, int pageSize, int position, QWidget* parent)
     setTracking(true);
     connect(this, &QSlider::valueChanged, this, &TrackBar::changed);
     connect(this, &QSlider::sliderReleased, this, &TrackBar::changed);
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const int steps = notches.take(event);
+    const SliderAction action = steps > 0 ? SliderSingleStepAdd : SliderSingleStepSub;
+    for (int i = 0; i < std::abs(steps); ++i) triggerAction(action);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "widgets/wheel_turns.h"
+
 #include <QSlider>
 
 // A horizontal track bar with ticks below. `changed` is sent at every change of
 // position, from the user or from code, at once, and again when a drag ends.
+// The wheel steps it only while it has the focus, one step a notch as an arrow key.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -14,4 +17,10 @@ public:
 
 signals:
     void changed();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    WheelNotches notches;
 };

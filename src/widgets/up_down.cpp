@@ -4,8 +4,10 @@
 
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -29,9 +31,9 @@ UpDown::UpDown(int maximum, int position, QWidget* parent)
     connect(down, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-void UpDown::associate(Edit* edit)
+void UpDown::setBuddy(Edit* edit)
 {
-    buddy = edit;
+    buddyEdit = edit;
     edit->installEventFilter(this);
 }
 
@@ -41,12 +43,29 @@ void UpDown::setPosition(int position)
     if (position == current) return;
     emit changing();
     current = position;
-    if (buddy) buddy->writeText(QString::number(current));
+    if (buddyEdit) buddyEdit->writeText(QString::number(current));
+}
+
+bool UpDown::stepByWheel(QWheelEvent* event)
+{
+    if (!buddyEdit || !buddyEdit->hasFocus()) return false;
+    const int steps = notches.take(event);
+    for (int i = 0; i < std::abs(steps); ++i) step(steps > 0 ? +1 : -1);
+    return true;
+}
+
+void UpDown::wheelEvent(QWheelEvent* event)
+{
+    event->setAccepted(stepByWheel(event));
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == buddy && event->type() == QEvent::KeyPress) {
+    if (watched == buddyEdit && event->type() == QEvent::Wheel && stepByWheel(static_cast<QWheelEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    if (watched == buddyEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             step(key == Qt::Key_Up ? +1 : -1);

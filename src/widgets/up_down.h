@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/wheel_turns.h"
+
 #include <QWidget>
 
 class Edit;
@@ -7,14 +9,15 @@ class QToolButton;
 
 // Up and down arrows bound to an edit. Before its position changes it sends
 // `changing` (position() still reports the old value); after the change it
-// writes the new position into the edit. The arrow keys in the edit step it.
+// writes the new position into the edit. The arrow keys in the edit step it,
+// and so does the wheel over the up-down or the edit while the edit has the focus.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
     UpDown(int maximum, int position, QWidget* parent = nullptr);
 
-    void associate(Edit* edit);
-    Edit* associate() const { return buddy; }
+    void setBuddy(Edit* edit);
+    Edit* buddy() const { return buddyEdit; }
 
     int position() const { return current; }
     int minimum() const { return 0; }
@@ -32,11 +35,15 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int highest;
     int current;
-    Edit* buddy = nullptr;
+    Edit* buddyEdit = nullptr;
     QToolButton* up;
     QToolButton* down;
+    WheelNotches notches;
+
+    bool stepByWheel(QWheelEvent* event);
 };

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "app/base_colour_rows.h"
 #include "app/depart.h"
 #include "app/globals.h"
 #include "model/palette.h"
 #include "pictures/raster.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/shape.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,15 +70,10 @@ protected:
     // The three controls of each row show one value, and the palette follows the track bars.
     void expectRowsAgree()
     {
-        struct Row {
-            TrackBar* track;
-            UpDown* upDown;
-            Edit* edit;
-        };
-        for (const Row& r : {Row{w().Tteinte, w().UDteinte, w().Eteinte}, Row{w().Tsaturation, w().UDsat, w().Esat},
-                             Row{w().TLum, w().UDlum, w().Elum}}) {
-            EXPECT_EQ(r.upDown->position(), r.track->position()) << r.track->objectName().toStdString();
-            EXPECT_EQ(r.edit->text(), QString::number(r.track->position()));
+        for (const BaseColourRow& row : BaseColourRows) {
+            const TrackBar* track = w().*row.track;
+            EXPECT_EQ((w().*row.upDown)->position(), track->position()) << "row at " << row.top;
+            EXPECT_EQ((w().*row.edit)->text(), QString::number(track->position()));
         }
         EXPECT_FALSE(Updating);
         EXPECT_FALSE(ApplyingPreset);

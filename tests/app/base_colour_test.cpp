@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "../wheel_turn.h"
+
 namespace {
 
 using BaseColourControls = MainWindowTest;
@@ -59,6 +61,48 @@ TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
     }
 }
 
+// The wheel passing over the base-colour controls changes nothing; over the
+// control that has the focus it steps it as an arrow key does.
+TEST_F(BaseColourControls, WheelStepsOnlyTheControlThatHasTheFocus)
+{
+    using Control = std::function<QWidget*(TDepart&)>;
+    const auto member = [](auto TDepart::*m) -> Control { return [m](TDepart& w) -> QWidget* { return w.*m; }; };
+    struct Case {
+        const char* place;
+        Control focus; // the scheme list when empty
+        Control over;
+        int notches;
+        int computations;
+        int hue, saturation, luminosity;
+    };
+    const Case cases[] = {
+        {"hue slider", {}, member(&TDepart::Tteinte), 1, 0, 180, 75, 75},
+        {"hue up-down", {}, member(&TDepart::UDteinte), 1, 0, 180, 75, 75},
+        {"saturation up arrow", {}, [](TDepart& w) -> QWidget* { return w.UDsat->upArrow(); }, 1, 0, 180, 75, 75},
+        {"luminosity edit", {}, member(&TDepart::Elum), 1, 0, 180, 75, 75},
+        {"preset list", {}, member(&TDepart::CB), -1, 0, 180, 75, 75},
+        {"focused hue slider", member(&TDepart::Tteinte), member(&TDepart::Tteinte), 1, 1, 181, 75, 75},
+        {"hue up-down, its edit focused", member(&TDepart::Eteinte), member(&TDepart::UDteinte), 1, 2, 181, 75, 75},
+        {"focused saturation edit", member(&TDepart::Esat), member(&TDepart::Esat), 1, 1, 180, 76, 75},
+        {"focused luminosity slider, two notches down", member(&TDepart::TLum), member(&TDepart::TLum), -2, 2, 180, 75, 73},
+        {"focused preset list", member(&TDepart::CB), member(&TDepart::CB), -1, 2, 180, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        window = std::make_unique<TDepart>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        (c.focus ? c.focus(w()) : w().LB)->setFocus();
+        QWidget* over = c.over(w());
+        EXPECT_EQ(computationsDuring([&] { turnWheel(over, {3, 3}, c.notches); }), c.computations);
+        EXPECT_EQ(w().Tteinte->position(), c.hue);
+        EXPECT_EQ(w().Tsaturation->position(), c.saturation);
+        EXPECT_EQ(w().TLum->position(), c.luminosity);
+        expectRowsAgree();
+    }
+}
+
 TEST_F(BaseColourControls, SlidersCarryTheirRowAlong)
 {
     for (int hue = 181; hue <= 200; ++hue) {
@@ -71,27 +115,37 @@ TEST_F(BaseColourControls, SlidersCarryTheirRowAlong)
 
 TEST_F(BaseColourControls, TypedValuesAreReadAndHeld)
 {
+    // The edit shows what its row holds, whether or not the row held it before.
     struct Case {
         Edit* TDepart::*edit;
         TrackBar* TDepart::*track;
+        int heldBefore;
         const char* text;
         int position;
         const char* shown;
     };
     const Case cases[] = {
-        {&TDepart::Eteinte, &TDepart::Tteinte, "0", 1, "1"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "400", 359, "359"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "-20", 20, "20"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "$1F", 31, "31"},
-        {&TDepart::Eteinte, &TDepart::Tteinte, "", 1, "1"},
-        {&TDepart::Esat, &TDepart::Tsaturation, "150", 100, "100"},
-        {&TDepart::Esat, &TDepart::Tsaturation, "zz", 0, "0"},
-        {&TDepart::Elum, &TDepart::TLum, "0x9", 9, "9"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "0", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 1, "0", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "400", 359, "359"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 359, "400", 359, "359"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "-20", 20, "20"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 20, "-20", 20, "20"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "$1F", 31, "31"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 180, "", 1, "1"},
+        {&TDepart::Eteinte, &TDepart::Tteinte, 1, "", 1, "1"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 75, "150", 100, "100"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 100, "150", 100, "100"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 75, "zz", 0, "0"},
+        {&TDepart::Esat, &TDepart::Tsaturation, 0, "zz", 0, "0"},
+        {&TDepart::Elum, &TDepart::TLum, 75, "0x9", 9, "9"},
+        {&TDepart::Elum, &TDepart::TLum, 100, "999", 100, "100"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" over " << c.heldBefore);
         window = std::make_unique<TDepart>();
         window->show();
+        (w().*c.track)->setPosition(c.heldBefore);
         EXPECT_EQ(computationsDuring([&] { (w().*c.edit)->setText(c.text); }), 1);
         EXPECT_EQ((w().*c.track)->position(), c.position);
         EXPECT_EQ((w().*c.edit)->text(), c.shown);
@@ -158,29 +212,25 @@ TEST_F(BaseColourControls, ComplementOfTheFirstPaletteColour)
 {
     struct Case {
         int hue, saturation, luminosity;
-        int endHue, endSaturation, endLuminosity; // -1: not checked
+        int endHue, endSaturation, endLuminosity;
     };
+    // First palette colours 48,192,192; 102,33,30; 153,146,145; 38,7,7; 212,68,55 (see the
+    // model's complement cases); a complement hue of 0 ends as 1.
     const Case cases[] = {
         {180, 75, 75, 1, 70, 81},
-        {2, 70, 40, 182, -1, -1},
-        {1, 5, 60, 188, -1, -1},
-        {0, 80, 15, -1, 12, -1},
-        {5, 74, 83, -1, 79, 78},
+        {2, 70, 40, 182, 32, 88},
+        {1, 5, 60, 188, 7, 43},
+        {0, 80, 15, 180, 12, 97},
+        {5, 74, 83, 185, 79, 78},
     };
     for (const Case& c : cases) {
         w().Tteinte->setPosition(c.hue);
         w().Tsaturation->setPosition(c.saturation);
         w().TLum->setPosition(c.luminosity);
         QTest::mouseClick(w().SpeedButton8, Qt::LeftButton);
-        if (c.endHue >= 0) {
-            EXPECT_EQ(w().Tteinte->position(), c.endHue) << c.hue;
-        }
-        if (c.endSaturation >= 0) {
-            EXPECT_EQ(w().Tsaturation->position(), c.endSaturation) << c.hue;
-        }
-        if (c.endLuminosity >= 0) {
-            EXPECT_EQ(w().TLum->position(), c.endLuminosity) << c.hue;
-        }
+        EXPECT_EQ(w().Tteinte->position(), c.endHue) << c.hue;
+        EXPECT_EQ(w().Tsaturation->position(), c.endSaturation) << c.hue;
+        EXPECT_EQ(w().TLum->position(), c.endLuminosity) << c.hue;
         expectRowsAgree();
     }
 }
@@ -227,6 +277,34 @@ TEST_F(BaseColourControls, CodeGridMarkerAndCopy)
     EXPECT_EQ(w().bcopy->y(), 91);
     QTest::mouseClick(w().bcopy, Qt::LeftButton);
     EXPECT_EQ(clipboard->text(), "#C03030");
+}
+
+// The rows of the painted arrow: its ink, in the marker's own coordinates.
+std::pair<int, int> inkRows(QLabel* marker)
+{
+    const QImage shown = marker->grab().toImage();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.blue() - c.red() > 60 && c.blue() - c.green() > 60) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        }
+    return {top, bottom};
+}
+
+TEST_F(BaseColourControls, MarkerArrowStandsLevelWithItsRow)
+{
+    for (int r : {0, 5, 11}) {
+        QTest::mouseClick(w().Tcode, Qt::LeftButton, {}, QPoint(20, 1 + 16 * r + 7));
+        const auto [top, bottom] = inkRows(w().Label9);
+        ASSERT_GE(top, 0) << "the arrow is drawn";
+        const double inkCentre = w().Label9->y() + (top + bottom) / 2.0;
+        const double rowCentre = w().Tcode->y() + 1 + 16 * r + 7;
+        EXPECT_NEAR(inkCentre, rowCentre, 1.0) << "row " << r;
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QScrollBar>
 
+#include "../wheel_turn.h"
+
 #include <utility>
 #include <vector>
 
@@ -157,6 +159,56 @@ TEST_F(HarmonyView, SchemesAreChosenByMouseAndByKeyboard)
     expectSchemeShown(0);
 }
 
+// The list's selection is the scheme: the focus alone selects nothing, and once
+// a scheme is chosen nothing takes the choice away again.
+TEST_F(HarmonyView, FocusAloneShowsNoScheme)
+{
+    QApplication::setActiveWindow(&w());
+    w().SB->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w().LB);
+    EXPECT_TRUE(w().LB->selectedItems().isEmpty());
+    for (const THarmonyRow& row : HarmonyRows) EXPECT_TRUE(rowHidden(row));
+    w().Tteinte->setPosition(40);
+    for (const THarmonyRow& row : HarmonyRows) EXPECT_TRUE(rowHidden(row));
+
+    QTest::keyClick(w().LB, Qt::Key_Down);
+    const QList<QListWidgetItem*> selected = w().LB->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    expectSchemeShown(w().LB->row(selected.first()));
+}
+
+TEST_F(HarmonyView, NothingClearsTheChosenScheme)
+{
+    QListWidget* list = w().LB;
+    const QPoint third = list->visualItemRect(list->item(2)).center();
+    const QPoint belowTheLast = list->visualItemRect(list->item(8)).bottomLeft() + QPoint(10, 4);
+    ASSERT_FALSE(list->itemAt(belowTheLast));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+    expectSchemeShown(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, third);
+    EXPECT_TRUE(list->item(2)->isSelected()) << "Ctrl+click on the chosen scheme";
+    expectSchemeShown(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowTheLast);
+    EXPECT_TRUE(list->item(2)->isSelected()) << "click below the last scheme";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, belowTheLast);
+    EXPECT_TRUE(list->item(2)->isSelected()) << "Ctrl+click below the last scheme";
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(list->item(2)->isSelected()) << "Ctrl+Space";
+    w().Tteinte->setPosition(40);
+    expectSchemeShown(2);
+}
+
+TEST_F(HarmonyView, SchemeItemsAreSixteenPixelsHigh)
+{
+    for (int i = 0; i < w().LB->count(); ++i) {
+        const QRect item = w().LB->visualItemRect(w().LB->item(i));
+        EXPECT_EQ(item.top(), 16 * i) << "item " << i;
+        EXPECT_EQ(item.height(), 16) << "item " << i;
+    }
+}
+
 TEST_F(HarmonyView, ScrollRangeFollowsTheLowestVisibleRow)
 {
     QScrollBar* bar = w().SB->verticalScrollBar();
@@ -178,6 +230,25 @@ TEST_F(HarmonyView, ContentMovesWhileTheThumbIsDragged)
     bar->setSliderPosition(120);
     EXPECT_EQ(w().SB->content()->y(), -120);
     bar->setSliderDown(false);
+}
+
+// The wheel scrolls the box wherever the pointer is over it.
+TEST_F(HarmonyView, WheelOverRowsAndBackgroundScrollsTheBox)
+{
+    choose(0);
+    QScrollBar* bar = w().SB->verticalScrollBar();
+    const THarmonyRow& row = HarmonyRows[0];
+    const std::pair<QWidget*, const char*> places[] = {
+        {row.Swatches[1], "swatch"}, {row.WhiteBar, "white bar"}, {row.BlackBar, "black bar"},
+        {w().SB->content(), "content beside the bars"}, {w().SB->viewport(), "viewport"},
+    };
+    for (const auto& [over, name] : places) {
+        const int before = bar->value();
+        EXPECT_TRUE(turnWheel(over, {2, 2}, -1)) << name;
+        EXPECT_GT(bar->value(), before) << name;
+    }
+    EXPECT_TRUE(turnWheel(row.Swatches[0], {2, 2}, 1));
+    EXPECT_LT(bar->value(), bar->maximum());
 }
 
 // Harmony rows are no pick source: moves over them stay with them, while the

@@ -3,11 +3,14 @@
 #include "widgets/bevel.h"
 #include "widgets/scroll_box.h"
 
+#include "app/fonts.h"
 #include "app/harmony_rows.h"
 #include "widgets/cursors.h"
 #include "widgets/speed_button.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -113,6 +116,7 @@ TEST_F(StartUp, ListsWithoutSelection)
     EXPECT_EQ(w().LB->count(), 9);
     EXPECT_EQ(w().LB->item(6)->text(), "dominante + tonique + 2 couleurs");
     EXPECT_EQ(w().LB->currentRow(), -1);
+    EXPECT_EQ(w().LB->selectedRow(), -1);
     for (const THarmonyRow& row : HarmonyRows) {
         EXPECT_FALSE(row.WhiteBar->isVisible());
         for (Shape* swatch : row.Swatches) EXPECT_FALSE(swatch->isVisible());
@@ -177,6 +181,45 @@ TEST_F(StartUp, TabOrderStartsWithTheSlidersAndSkipsTheGrid)
     const QList<QWidget*> expected = {w().Tteinte, w().Tsaturation, w().TLum, w().Eteinte, w().Esat, w().Elum, w().CB};
     for (int i = 0; i + 1 < expected.size(); ++i) EXPECT_EQ(nextByTab(expected[i]), expected[i + 1]) << i;
     EXPECT_EQ(w().Tcode->focusPolicy(), Qt::ClickFocus);
+}
+
+// The faces the set-up installs are the ones the window draws with, each
+// holding the characters asked of it.
+TEST(Fonts, EveryTextComesFromAnInstalledFaceThatHoldsIt)
+{
+    struct Case {
+        QFont font;
+        QString family;
+        bool bold, italic;
+        QChar character;
+    };
+    const Case cases[] = {
+        {SansFont(13), "Liberation Sans", false, false, QChar(0xE9)},
+        {HeavyItalicFont(19), "Liberation Sans", true, true, QChar('?')},
+        {ArrowSymbolFont(27), "DejaVu Sans", true, false, QChar(0x21E8)},
+    };
+    for (const Case& c : cases) {
+        const QFontInfo face(c.font);
+        EXPECT_EQ(face.family(), c.family);
+        EXPECT_EQ(face.bold(), c.bold) << c.family.toStdString();
+        EXPECT_EQ(face.italic(), c.italic) << c.family.toStdString();
+        EXPECT_TRUE(QRawFont::fromFont(c.font).supportsCharacter(c.character)) << c.family.toStdString();
+    }
+}
+
+TEST(MainWindow, LeavesNoGlobalPointingAtItsControls)
+{
+    auto window = std::make_unique<TDepart>();
+    ASSERT_NE(PaletteShapes[0], nullptr);
+    window.reset();
+    EXPECT_EQ(Depart, nullptr);
+    for (Shape* shape : PaletteShapes) EXPECT_EQ(shape, nullptr);
+    for (QImage* picture : BitmapTable) EXPECT_EQ(picture, nullptr);
+    for (const THarmonyRow& row : HarmonyRows) {
+        EXPECT_EQ(row.WhiteBar, nullptr);
+        EXPECT_EQ(row.BlackBar, nullptr);
+        for (Shape* swatch : row.Swatches) EXPECT_EQ(swatch, nullptr);
+    }
 }
 
 TEST(ProgramDirectory, EndsWithExactlyOneSeparator)

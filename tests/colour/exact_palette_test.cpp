@@ -139,8 +139,9 @@ TEST(ExactPaletteBytes, EveryPaletteInputMatchesExactEvaluation)
                 if (plainDoubleBytes(hue, s, v) != expected) ++plainDiffers;
             }
     EXPECT_EQ(mismatches, 0);
-    // The reference tells the difference that matters.
-    EXPECT_EQ(plainDiffers, 122);
+    // The reference tells the difference that matters: operation-by-operation
+    // doubles give other bytes for some inputs (how many depends on the compiler).
+    EXPECT_GT(plainDiffers, 0);
 }
 
 } // namespace

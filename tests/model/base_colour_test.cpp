@@ -35,25 +35,24 @@ TEST(RoundProductHalfEven, RoundsTheExactProduct)
 
 TEST(ComplementOf, ListedBaseColours)
 {
-    // -1 where the case says nothing of that value.
+    // Each worked out by hand from the inverted colour (R', G', B'):
+    // V = max, S = (max - min) / max, H from the largest component.
     struct Case {
         TPaletteEntry first;
         BaseColour expected;
     };
     const Case cases[] = {
-        {{48, 192, 192}, {0, 70, 81}},   // start-up colour
-        {{102, 33, 30}, {182, -1, -1}},  // hue 182.5 goes to the even 182
-        {{153, 146, 145}, {188, -1, -1}}, // 187.5 goes to 188
-        {{38, 7, 7}, {-1, 12, -1}},      // saturation 12.5 goes to 12
-        {{212, 68, 55}, {-1, 79, 78}},   // S = 0.785 gives 79, V = 200 gives 78
+        {{48, 192, 192}, {0, 70, 81}},    // start-up colour: 207,63,63; S 144/207, V 207/255
+        {{102, 33, 30}, {182, 32, 88}},   // 153,222,225: hue 182.5 goes to the even 182; S 0.32; V 88.2
+        {{153, 146, 145}, {188, 7, 43}},  // 102,109,110: 187.5 goes to 188; S 8/110; V 43.1
+        {{38, 7, 7}, {180, 12, 97}},      // 217,248,248: saturation 12.5 goes to 12; V 97.3
+        {{212, 68, 55}, {185, 79, 78}},   // 43,187,200: H 184.97; S = 0.785 gives 79, V = 200 gives 78
     };
-    const auto check = [](int got, int expected) { return expected < 0 || got == expected; };
     for (const Case& c : cases) {
         const auto got = ComplementOf(c.first);
         ASSERT_TRUE(got.has_value());
-        EXPECT_TRUE(check(got->hue, c.expected.hue)) << CodeText(c.first) << " hue " << got->hue;
-        EXPECT_TRUE(check(got->saturation, c.expected.saturation)) << CodeText(c.first) << " sat " << got->saturation;
-        EXPECT_TRUE(check(got->luminosity, c.expected.luminosity)) << CodeText(c.first) << " lum " << got->luminosity;
+        EXPECT_EQ(*got, c.expected) << CodeText(c.first) << ": " << got->hue << ", " << got->saturation << ", "
+                                    << got->luminosity;
     }
 }
 

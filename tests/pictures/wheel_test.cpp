@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -78,7 +79,7 @@ TEST_F(WheelPicture, EachAnchorHoldsOneSeparateNearWhiteSegment)
         }
         nearWhiteInSegments += int(area.size());
         // The segment lies in the direction 30k clockwise from straight up.
-        double direction = std::atan2(sx, -sy) * 180 / 3.14159265358979;
+        double direction = std::atan2(sx, -sy) * 180 / std::numbers::pi;
         if (direction < -1) direction += 360;
         EXPECT_NEAR(direction, 30.0 * k, 1.0) << k;
     }
@@ -104,14 +105,14 @@ TEST_F(WheelPicture, SegmentsTouchOnlyBlackAndPureWhite)
 TEST_F(WheelPicture, RingSpokesCornersAndDisc)
 {
     for (int a = 0; a < 360; a += 3) {
-        const double r = a * 3.14159265358979 / 180;
+        const double r = a * std::numbers::pi / 180;
         EXPECT_EQ(colourAt(wheel, WheelCentre + int(std::lround(47 * std::sin(r))),
                            WheelCentre - int(std::lround(47 * std::cos(r)))),
                   Colour(0, 0, 0))
             << "ring at " << a;
     }
     for (int k = 0; k < 12; ++k) {
-        const double r = (15 + 30 * k) * 3.14159265358979 / 180;
+        const double r = (15 + 30 * k) * std::numbers::pi / 180;
         for (int d : {55, 65, 74})
             EXPECT_EQ(colourAt(wheel, WheelCentre + int(std::lround(d * std::sin(r))),
                                WheelCentre - int(std::lround(d * std::cos(r)))),

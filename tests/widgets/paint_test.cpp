@@ -1,0 +1,137 @@
+// What the drawn controls put on the screen, read back pixel by pixel.
+#include "widgets/bevel.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
+
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Colours compared as the screen holds them: 8 bits a channel.
+QRgb shownAt(QWidget& control, int x, int y) { return control.grab().toImage().pixel(x, y); }
+
+QRgb background(const QWidget& control) { return control.palette().color(QPalette::Window).rgb(); }
+
+QRgb rgb(Qt::GlobalColor colour) { return QColor(colour).rgb(); }
+
+TEST(Shape, PaintsItsOutlineAndFill)
+{
+    Shape shape;
+    shape.resize(20, 10);
+    shape.setBrushColour(Qt::red);
+    EXPECT_EQ(shownAt(shape, 10, 5), rgb(Qt::red));
+    for (QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9)})
+        EXPECT_EQ(shownAt(shape, corner.x(), corner.y()), rgb(Qt::black)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(shownAt(shape, 1, 1), rgb(Qt::red)) << "a one-pixel pen";
+
+    shape.setPenWidth(2);
+    EXPECT_EQ(shownAt(shape, 1, 1), rgb(Qt::black));
+    EXPECT_EQ(shownAt(shape, 18, 8), rgb(Qt::black));
+    EXPECT_EQ(shownAt(shape, 2, 2), rgb(Qt::red));
+
+    shape.setNoFill();
+    EXPECT_EQ(shownAt(shape, 10, 5), background(shape));
+    EXPECT_EQ(shownAt(shape, 0, 0), rgb(Qt::black));
+    shape.setBrushColour(Qt::blue);
+    EXPECT_EQ(shownAt(shape, 10, 5), rgb(Qt::blue)) << "a brush colour fills again";
+}
+
+TEST(Bevel, LowersALineAlongItsEdge)
+{
+    struct Case {
+        Bevel::Edge edge;
+        QPoint shadow, light, plain;
+    };
+    const Case cases[] = {
+        {Bevel::Edge::Bottom, {10, 15}, {10, 16}, {10, 10}},
+        {Bevel::Edge::Right, {28, 8}, {29, 8}, {20, 8}},
+    };
+    for (const Case& c : cases) {
+        Bevel bevel(c.edge);
+        bevel.resize(30, 17);
+        EXPECT_EQ(shownAt(bevel, c.shadow.x(), c.shadow.y()), bevel.palette().color(QPalette::Dark).rgb());
+        EXPECT_EQ(shownAt(bevel, c.light.x(), c.light.y()), bevel.palette().color(QPalette::Light).rgb());
+        EXPECT_EQ(shownAt(bevel, c.plain.x(), c.plain.y()), background(bevel));
+    }
+}
+
+// A 4 x 4 picture whose corners all differ, so that a flip or a shift shows.
+QImage cornersPicture()
+{
+    QImage picture(4, 4, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(3, 0, Qt::green);
+    picture.setPixelColor(0, 3, Qt::blue);
+    picture.setPixelColor(3, 3, Qt::yellow);
+    return picture;
+}
+
+TEST(Image, ShowsItsPictureAtNaturalSizeFromTheTopLeft)
+{
+    Image image;
+    image.resize(10, 10);
+    image.setPicture(cornersPicture());
+    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::red));
+    EXPECT_EQ(shownAt(image, 3, 0), rgb(Qt::green));
+    EXPECT_EQ(shownAt(image, 0, 3), rgb(Qt::blue));
+    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::yellow));
+    EXPECT_EQ(shownAt(image, 6, 6), background(image));
+}
+
+TEST(Image, StretchedPictureFillsTheControl)
+{
+    Image image;
+    image.resize(20, 20);
+    image.setPicture(cornersPicture());
+    image.setStretch(true);
+    EXPECT_EQ(shownAt(image, 1, 1), rgb(Qt::red));
+    EXPECT_EQ(shownAt(image, 18, 1), rgb(Qt::green));
+    EXPECT_EQ(shownAt(image, 1, 18), rgb(Qt::blue));
+    EXPECT_EQ(shownAt(image, 18, 18), rgb(Qt::yellow));
+    EXPECT_EQ(shownAt(image, 10, 10), rgb(Qt::white));
+}
+
+TEST(Image, TransparentColourShowsWhatLiesBehind)
+{
+    Image image;
+    image.resize(10, 10);
+    image.setPicture(cornersPicture());
+    image.setTransparentColour(Qt::white);
+    EXPECT_EQ(shownAt(image, 1, 1), background(image));
+    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::red));
+    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::yellow));
+}
+
+bool askForHint(Image& image)
+{
+    QHelpEvent request(QEvent::ToolTip, QPoint(2, 2), image.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&image, &request);
+    return request.isAccepted();
+}
+
+TEST(Image, HintShowsOnlyOnceSetAndGoesWhenCleared)
+{
+    QWidget window;
+    window.resize(50, 50);
+    Image image(&window);
+    image.setGeometry(0, 0, 17, 17);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_FALSE(askForHint(image));
+    EXPECT_FALSE(QToolTip::isVisible());
+    image.setToolTip("#C3FFFF");
+    EXPECT_TRUE(askForHint(image));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "#C3FFFF");
+    image.setToolTip(QString());
+    EXPECT_FALSE(askForHint(image));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "the old hint does not linger";
+}
+
+} // namespace
