@@ -72,7 +72,7 @@ TEST(PalettePageLayout, PlacesTheWheelSwatchesAndCodesOfA710PixelPage)
 
 TEST(PalettePageLayout, SwatchesFormAColumnOfTouchingSquaresBesideThePicture)
 {
-    for (const auto [width, h] : {std::pair{710, 17}, {710, 19}, {4760, 130}, {9500, 141}}) {
+    for (const auto& [width, h] : {std::pair{710, 17}, {710, 19}, {4760, 130}, {9500, 141}}) {
         const TPalettePageLayout page = PalettePageLayout(width, h);
         EXPECT_EQ(page.swatches.front().left, page.picture.right);
         EXPECT_EQ(page.swatches.front().top, page.picture.top);
