@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrinter>
 
 #include <chrono>
 
@@ -84,6 +85,7 @@ void TDepart::bindEvents()
         auto* tap = new PointerMoveTap(background);
         connect(tap, &PointerMoveTap::moved, this, [this, background] { FormMouseMove(background); });
     }
+    connect(SpeedButton9, &SpeedButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 }
 
 bool TDepart::event(QEvent* event)

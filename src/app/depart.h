@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 
 class Bevel;
@@ -14,6 +17,7 @@ class QComboBox;
 class QFileDialog;
 class QLabel;
 class QListWidget;
+class QPrinter;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -76,6 +80,14 @@ public:
     QFileDialog* SD();
     QFileDialog* OD();
 
+    // Printing: the printer the print dialog sets up, made on first use, and
+    // the two commands. The seams let a test answer the dialog (true: accepted)
+    // and read a failure's message; left empty, the real dialog and message box show.
+    QPrinter* PD();
+    std::function<bool(QPrinter&)> PrintDialogSeam;
+    std::function<void(const QString&)> PrintFailureSeam;
+    void SpeedButton9Click(QObject* Sender);
+
     // Handlers
     void FormCreate();
     void FormMouseMove(QObject* Sender);
@@ -100,6 +112,7 @@ public:
         int paletteComputations = 0;
         int formMouseMoves = 0;
         int greyComplementSignals = 0;
+        int wheelCopies = 0; // the white-cornered wheels made for printing
     } counters;
 
     int Random(int range); // uniform 0 .. range - 1
@@ -123,4 +136,8 @@ private:
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
+
+    bool PrinterChosen();
+    void ReportPrintFailure(const std::optional<QString>& failure);
+    std::unique_ptr<QPrinter> printer;
 };

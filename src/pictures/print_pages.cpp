@@ -43,6 +43,8 @@ void drawSwatch(QPainter& painter, const TPrintRect& r, Rgb24 fill)
 
 void drawPicture(QPainter& painter, const TPrintRect& square, const QImage& picture)
 {
+    // Colours print as they are: no lossy compression on the way to a PDF.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(toQRect(square), picture);
 }
 

@@ -1,0 +1,51 @@
+// The two printed pages: the palette beside the presets, the composition above the preview.
+#include "app/depart.h"
+
+#include "app/globals.h"
+#include "app/print_job.h"
+#include "pictures/print_pages.h"
+#include "widgets/image.h"
+#include "widgets/string_grid.h"
+
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+QPrinter* TDepart::PD()
+{
+    // Printer pixels at the printer's own resolution: a one-pixel outline is a hairline.
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer.get();
+}
+
+bool TDepart::PrinterChosen()
+{
+    QPrinter& chosen = *PD();
+    if (PrintDialogSeam) return PrintDialogSeam(chosen);
+    QPrintDialog dialog(&chosen, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TDepart::ReportPrintFailure(const std::optional<QString>& failure)
+{
+    if (!failure) return;
+    if (PrintFailureSeam)
+        PrintFailureSeam(*failure);
+    else
+        QMessageBox::critical(this, QStringLiteral("Quillane"), *failure);
+}
+
+void TDepart::SpeedButton9Click(QObject*)
+{
+    if (!PrinterChosen()) return;
+    // The copy lives until the handler returns, whether the page went out or not.
+    TPalettePage page{PrintedWheel(IM->picture()), {}, {}};
+    ++counters.wheelCopies;
+    for (int row = 0; row < PaletteSize; ++row) {
+        const TPaletteEntry& entry = Palette[row];
+        page.colours[row] = {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)};
+        page.codes[row] = Tcode->cell(row);
+    }
+    ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – palette"),
+                                    [&page](QPainter& painter, int width) { PaintPalettePage(painter, width, page); }));
+}
