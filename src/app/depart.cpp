@@ -62,7 +62,8 @@ void TDepart::FormCreate()
                    &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};
     PickTarget = -1;
     SavedRoleColour = 0;
-    for (const RoleColour& initial : InitialRoleColours) FillRoleSwatch(initial.role, initial.colour);
+    for (const InitialRole& initial : InitialRoleColours) FillRoleSwatch(initial.role, initial.colour);
+    RenderPreview();
 }
 
 void TDepart::bindEvents()
@@ -80,6 +81,17 @@ void TDepart::bindEvents()
     connect(bcopy, &SpeedButton::clicked, this, [this] { bcopyClick(bcopy); });
     connect(Tcode, &StringGrid::mouseDown, this, [this] { TcodeMouseDown(Tcode); });
     connect(LB, &QListWidget::currentRowChanged, this, [this] { LBClick(LB); });
+    // A role button raised by its group or from code sends no click.
+    for (SpeedButton* role : {Bdominante, Btonique, btrois, Btypo, Bfond})
+        connect(role, &SpeedButton::clicked, this, [this, role] { BdominanteClick(role); });
+    connect(IM, &Image::pointerMoved, this, [this](QPoint at) { IMMouseMove(IM, at); });
+    connect(IM, &Image::clicked, this, [this] { IMClick(IM); });
+    // Every palette shape is a pick source.
+    for (Shape* shape : {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11}) {
+        shape->setMouseTracking(true);
+        connect(shape, &Shape::pointerMoved, this, [this, shape] { C0MouseMove(shape); });
+        connect(shape, &Shape::released, this, [this, shape] { C0MouseUp(shape); });
+    }
     // The list's items and the scroll box's empty background pass moves to the window's handler.
     for (QWidget* background : {LB->viewport(), SB->viewport(), SB->content()}) {
         auto* tap = new PointerMoveTap(background);
@@ -108,27 +120,6 @@ void TDepart::mouseMoveEvent(QMouseEvent* event)
 {
     FormMouseMove(this);
     QWidget::mouseMoveEvent(event);
-}
-
-void TDepart::FormMouseMove(QObject*)
-{
-    ++counters.formMouseMoves;
-    if (PickTarget == -1) return;
-    FillRoleSwatch(TRole(PickTarget), SavedRoleColour);
-    RoleSwatch(TRole(PickTarget))->setToolTip(QString::fromStdString(CodeText(EntryFromColourValue(SavedRoleColour))));
-}
-
-Image* TDepart::RoleSwatch(TRole role) const
-{
-    Image* const swatches[RoleCount] = {bb0, bb1, bb2, bb3, bb4};
-    return swatches[role];
-}
-
-void TDepart::FillRoleSwatch(TRole role, unsigned colour)
-{
-    const TPaletteEntry c = EntryFromColourValue(colour);
-    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, {std::uint8_t(c.R), std::uint8_t(c.G), std::uint8_t(c.B)});
-    RoleSwatch(role)->pictureChanged();
 }
 
 int TDepart::Random(int range)

@@ -101,17 +101,24 @@ public:
     void bcopyClick(QObject* Sender);
     void TcodeMouseDown(QObject* Sender);
     void LBClick(QObject* Sender);
+    void BdominanteClick(QObject* Sender);
+    void IMMouseMove(QObject* Sender, QPoint at);
+    void IMClick(QObject* Sender);
+    void C0MouseMove(QObject* Sender);
+    void C0MouseUp(QObject* Sender);
 
     // Routines
     void ComputePalette();
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
+    void RenderPreview();
 
     // How often the event chains ran, for those who check them.
     struct Counters {
         int paletteComputations = 0;
         int formMouseMoves = 0;
         int greyComplementSignals = 0;
+        int previewRenders = 0;
         int wheelCopies = 0; // the white-cornered wheels made for printing
     } counters;
 
@@ -130,6 +137,8 @@ private:
     void buildCompositionArea();
     void bindEvents();
     void firstActivation();
+    void ShowPickedColour(unsigned colour);
+    void EndPicking();
 
     QClipboard* Clipboard = nullptr;
     std::mt19937 randomGenerator;

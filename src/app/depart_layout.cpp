@@ -5,6 +5,7 @@
 #include "model/base_colour.h"
 #include "model/harmony.h"
 #include "pictures/glyphs.h"
+#include "pictures/mockup_templates.h"
 #include "pictures/wheel.h"
 #include "widgets/bevel.h"
 #include "widgets/edit.h"
@@ -118,11 +119,13 @@ const SwatchEntry RoleSwatches[] = {
 struct TemplateHolderEntry {
     Image* TDepart::*member;
     int left;
+    MockupTemplate picture;
 };
 
 const TemplateHolderEntry TemplateHolders[] = {
-    {&TDepart::Bdom, 192}, {&TDepart::Bton, 216}, {&TDepart::Btro, 240},
-    {&TDepart::Bfix, 264}, {&TDepart::Btyp, 288},
+    {&TDepart::Bdom, 192, MockupTemplate::Dom}, {&TDepart::Bton, 216, MockupTemplate::Ton},
+    {&TDepart::Btro, 240, MockupTemplate::Tro}, {&TDepart::Bfix, 264, MockupTemplate::Fix},
+    {&TDepart::Btyp, 288, MockupTemplate::Typ},
 };
 
 const QColor GreenGround(0, 255, 0);
@@ -211,14 +214,14 @@ void TDepart::buildCompositionArea()
         this->*entry.button = button;
     }
     SIm = place(this, new Image, {440, 280, 185, 185});
-    SIm->setPicture(NewRaster(185, 185, {255, 255, 255}));
+    SIm->setPicture(NewRaster(PreviewSize, PreviewSize, {255, 255, 255}));
     for (const TemplateHolderEntry& entry : TemplateHolders) {
         Image* holder = place(this, new Image, {entry.left, -8, 17, 25});
-        holder->setPicture(NewRaster(185, 185, {255, 255, 255}));
+        holder->setPicture(DrawMockupTemplate(entry.picture));
         holder->hide();
         this->*entry.member = holder;
     }
-    Bfix->setTransparentColour(QColor(255, 255, 255));
+    Bfix->setTransparentColour(GreenGround);
 }
 
 void TDepart::buildLayout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/palette.h"
+#include "model/roles.h"
 
 #include <QString>
 
@@ -21,6 +22,8 @@ extern std::array<Shape*, PaletteSize> PaletteShapes;
 // in PickTarget); 6..10: the templates of Bdom, Bfix, Bton, Btro, Btyp.
 constexpr int BitmapTableSize = 11;
 extern std::array<QImage*, BitmapTableSize> BitmapTable;
+// The colour each role's swatch was last filled with; the swatches show it.
+extern std::array<unsigned, RoleCount> RoleColour;
 extern int PickTarget;
 extern unsigned SavedRoleColour;
 

@@ -7,13 +7,13 @@ enum TRole { roDominante = 0, roTonique = 1, roTroisieme = 2, roTypo = 3, roFond
 
 constexpr int RoleCount = 5;
 
-struct RoleColour {
+struct InitialRole {
     TRole role;
     unsigned colour; // colour reference: red in the lowest byte
 };
 
 // The colours the roles are given at start, in the order they are filled.
-constexpr std::array<RoleColour, RoleCount> InitialRoleColours = {{
+constexpr std::array<InitialRole, RoleCount> InitialRoleColours = {{
     {roFond, 0x00FFFFFF},
     {roDominante, 0x00FFFFC3},
     {roTonique, 0x000000FF},

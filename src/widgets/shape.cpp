@@ -1,5 +1,6 @@
 #include "widgets/shape.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 Shape::Shape(QWidget* parent) : QWidget(parent)
@@ -26,4 +27,16 @@ void Shape::paintEvent(QPaintEvent*)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(penWidth == 1 ? rect().adjusted(0, 0, -1, -1) : outline);
+}
+
+void Shape::mouseMoveEvent(QMouseEvent* event)
+{
+    emit pointerMoved(event->position().toPoint(), event->buttons());
+    event->accept();
+}
+
+void Shape::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(event->position().toPoint(), event->button());
+    event->accept();
 }

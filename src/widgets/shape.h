@@ -15,8 +15,16 @@ public:
     void setNoFill() { filled = false; update(); }
     void setPenWidth(int width) { penWidth = width; update(); }
 
+signals:
+    // Moves are reported while a button pressed over the shape is held, and
+    // always once mouse tracking is on.
+    void pointerMoved(QPoint position, Qt::MouseButtons buttons);
+    void released(QPoint position, Qt::MouseButton button);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QColor brush = Qt::white;

@@ -1,0 +1,44 @@
+// One eyedropper move over the wheel as the window handles it: the pixel read,
+// the role swatch, its hint, the preview rendered and everything repainted.
+#include "app/depart.h"
+#include "app/globals.h"
+#include "model/palette.h"
+#include "widgets/image.h"
+#include "widgets/speed_button.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void EyedropperMoveOverTheWheel(benchmark::State& state)
+{
+    TDepart window;
+    window.show();
+    QApplication::processEvents();
+    window.Bdominante->click();
+    int k = 0;
+    for (auto _ : state) {
+        k = (k + 1) % PaletteSize;
+        const QPointF at(WheelAnchors[k].x, WheelAnchors[k].y);
+        QMouseEvent move(QEvent::MouseMove, at, window.IM->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window.IM, &move);
+        QApplication::processEvents();
+    }
+    state.counters["renders"] = window.counters.previewRenders;
+}
+BENCHMARK(EyedropperMoveOverTheWheel);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,115 @@
+// The five role colours, the eyedropper that picks them and the preview that
+// shows them on the page mock-up.
+#include "app/depart.h"
+
+#include "app/globals.h"
+#include "model/palette.h"
+#include "pictures/preview.h"
+#include "pictures/raster.h"
+#include "widgets/cursors.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/speed_button.h"
+
+namespace {
+
+QString CodeOf(unsigned colour)
+{
+    return QString::fromStdString(CodeText(EntryFromColourValue(colour)));
+}
+
+unsigned ColourOf(Rgb24 pixel)
+{
+    return ColourValue({pixel.r, pixel.g, pixel.b});
+}
+
+} // namespace
+
+Image* TDepart::RoleSwatch(TRole role) const
+{
+    Image* const swatches[RoleCount] = {bb0, bb1, bb2, bb3, bb4};
+    return swatches[role];
+}
+
+void TDepart::FillRoleSwatch(TRole role, unsigned colour)
+{
+    const TPaletteEntry c = EntryFromColourValue(colour);
+    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, {std::uint8_t(c.R), std::uint8_t(c.G), std::uint8_t(c.B)});
+    RoleColour[role] = colour;
+    RoleSwatch(role)->pictureChanged();
+}
+
+void TDepart::RenderPreview()
+{
+    ++counters.previewRenders;
+    const MockupTemplates templates{*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9],
+                                    *BitmapTable[10]};
+    RenderMockup(SIm->picture(), RoleColour, templates);
+    SIm->pictureChanged();
+}
+
+// The picked role shows `colour` in its swatch, its code in the swatch's hint
+// and on the preview.
+void TDepart::ShowPickedColour(unsigned colour)
+{
+    const TRole role = TRole(PickTarget);
+    FillRoleSwatch(role, colour);
+    RoleSwatch(role)->setToolTip(CodeOf(colour));
+    RenderPreview();
+}
+
+void TDepart::EndPicking()
+{
+    PickTarget = -1;
+    for (SpeedButton* button : {Bdominante, Btonique, btrois, Btypo, Bfond}) RoleButtons->setDown(button, false);
+    IM->unsetCursor();
+}
+
+void TDepart::BdominanteClick(QObject* Sender)
+{
+    auto* button = static_cast<SpeedButton*>(Sender);
+    if (!button->isChecked()) {
+        // Raised by the user: the role keeps what its swatch shows now.
+        PickTarget = -1;
+        IM->unsetCursor();
+        return;
+    }
+    PickTarget = button->tag();
+    IM->setCursor(CursorByNumber(crPipette));
+    SavedRoleColour = RoleColour[PickTarget];
+}
+
+void TDepart::IMMouseMove(QObject*, QPoint at)
+{
+    if (PickTarget == -1) return;
+    // While the button pressed over the wheel is held, moves outside it are
+    // still reported here; they have no pixel and leave the role as it is.
+    if (!IM->picture().rect().contains(at)) return;
+    ShowPickedColour(ColourOf(PixelAt(IM->picture(), at.x(), at.y())));
+}
+
+void TDepart::IMClick(QObject*)
+{
+    EndPicking();
+}
+
+// Serves every palette shape: each is a pick source, as the wheel is.
+void TDepart::C0MouseMove(QObject* Sender)
+{
+    if (PickTarget == -1) return;
+    const QColor fill = static_cast<Shape*>(Sender)->brushColour();
+    ShowPickedColour(ColourValue({fill.red(), fill.green(), fill.blue()}));
+}
+
+void TDepart::C0MouseUp(QObject* Sender)
+{
+    EndPicking();
+    static_cast<Shape*>(Sender)->unsetCursor();
+}
+
+void TDepart::FormMouseMove(QObject*)
+{
+    ++counters.formMouseMoves;
+    if (PickTarget == -1) return;
+    ShowPickedColour(SavedRoleColour);
+}

@@ -1,0 +1,132 @@
+#include "model/composition_text.h"
+
+#include "model/palette.h"
+
+#include <utility>
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr std::string_view LineEnd = "\r\n";
+
+static_assert(CompositionHeader.size() == 56 && CompositionFileHeader.size() == 56);
+static_assert(CompositionFileSize == 173 && CompositionTextLength == 166);
+
+constexpr bool labelsHaveTheirLength()
+{
+    for (int role = 0; role < RoleCount; ++role)
+        if (FileRoleLabels[role].size() != CompositionLabelLength || TextRoleLabels[role].size() != CompositionLabelLength)
+            return false;
+    return true;
+}
+static_assert(labelsHaveTheirLength());
+
+// Digit value of an upper-case hexadecimal digit, or -1.
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+char UpperCase(char c)
+{
+    return (c >= 'a' && c <= 'f') ? char(c - 'a' + 'A') : c;
+}
+
+// "RRGGBB" of a colour reference (red in the lowest byte).
+std::string CodeDigits(unsigned colour)
+{
+    return CodeText(EntryFromColourValue(colour)).substr(1);
+}
+
+// Lines the way composition files are read: a line runs up to the next CR or the end of
+// the bytes, and an LF right after the CR belongs to the line end; a lone LF is an
+// ordinary character. Never looks more than one byte past a line's cap.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+    // The next line, or nothing when the bytes end before it or it is longer than `cap`.
+    std::optional<std::string_view> next(std::size_t cap)
+    {
+        if (rest_.empty()) return std::nullopt;
+        const std::size_t end = rest_.substr(0, cap + 1).find(CR);
+        if (end == std::string_view::npos) {
+            if (rest_.size() > cap) return std::nullopt;
+            return std::exchange(rest_, std::string_view{});
+        }
+        const std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        if (!rest_.empty() && rest_.front() == LF) rest_.remove_prefix(1);
+        return line;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+// The colour in characters 16 to 21 of a role line, or nothing when they are not six
+// hexadecimal digits.
+std::optional<unsigned> RoleLineColour(std::string_view line)
+{
+    if (line.size() < CompositionRoleLineLength) return std::nullopt;
+    std::string code(line.substr(CompositionLabelLength, CompositionCodeLength));
+    for (char& c : code) {
+        c = UpperCase(c);
+        if (DigitValue(c) < 0) return std::nullopt;
+    }
+    const unsigned red = HexPairToByte(std::string_view(code).substr(0, 2));
+    const unsigned green = HexPairToByte(std::string_view(code).substr(2, 2));
+    const unsigned blue = HexPairToByte(std::string_view(code).substr(4, 2));
+    return red + 256u * green + 65536u * blue;
+}
+
+} // namespace
+
+int HexPairToByte(std::string_view pair)
+{
+    const int high = pair.size() > 0 ? DigitValue(pair[0]) : -1;
+    const int low = pair.size() > 1 ? DigitValue(pair[1]) : -1;
+    return (high < 0 ? 0 : high * 16) + (low < 0 ? 0 : low);
+}
+
+std::string EncodeCompositionFile(const CompositionColours& colours)
+{
+    std::string bytes;
+    bytes.reserve(CompositionFileSize);
+    bytes.append(CompositionFileHeader).append(LineEnd);
+    for (TRole role : CompositionRoleOrder)
+        bytes.append(FileRoleLabels[role]).append(CodeDigits(colours[role])).append(LineEnd);
+    return bytes;
+}
+
+std::optional<CompositionColours> DecodeCompositionFile(std::string_view bytes)
+{
+    LineReader lines(bytes.substr(0, CompositionFileReadLimit));
+    if (lines.next(CompositionFileHeader.size()) != CompositionFileHeader) return std::nullopt;
+    // Every role line is checked before any colour is handed out.
+    CompositionColours colours{};
+    for (TRole role : CompositionRoleOrder) {
+        const std::optional<std::string_view> line = lines.next(CompositionRoleLineCap);
+        if (!line) return std::nullopt;
+        const std::optional<unsigned> colour = RoleLineColour(*line);
+        if (!colour) return std::nullopt;
+        colours[role] = *colour;
+    }
+    return colours;
+}
+
+std::u16string CompositionTextLine(TRole role, unsigned colour)
+{
+    const std::string digits = CodeDigits(colour);
+    return std::u16string(TextRoleLabels[role]) + std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string CompositionText(const CompositionColours& colours)
+{
+    std::u16string text(CompositionHeader);
+    for (TRole role : CompositionRoleOrder) text.append(1, u'\n').append(CompositionTextLine(role, colours[role]));
+    return text;
+}

@@ -1,0 +1,162 @@
+#include "pictures/mockup_templates.h"
+
+#include "pictures/lettering.h"
+#include "pictures/mockup_photo.h"
+
+namespace {
+
+constexpr Rgb24 Black{0, 0, 0};
+constexpr Rgb24 White{255, 255, 255};
+
+// A rectangle of pixels, both ends included.
+struct Area {
+    int left, top, right, bottom;
+};
+
+void fill(QImage& raster, const Area& a, Rgb24 colour)
+{
+    FillRectangle(raster, a.left, a.top, a.right + 1, a.bottom + 1, colour);
+}
+
+void outline(QImage& raster, const Area& a, Rgb24 colour)
+{
+    fill(raster, {a.left, a.top, a.right, a.top}, colour);
+    fill(raster, {a.left, a.bottom, a.right, a.bottom}, colour);
+    fill(raster, {a.left, a.top, a.left, a.bottom}, colour);
+    fill(raster, {a.right, a.top, a.right, a.bottom}, colour);
+}
+
+// A bullet: a filled box with its corners cut, which reads as a dot.
+void bullet(QImage& raster, const Area& a)
+{
+    fill(raster, a, Black);
+    for (int x : {a.left, a.right})
+        for (int y : {a.top, a.bottom}) SetPixel(raster, x, y, White);
+}
+
+// An upward triangle as wide as the area, widening as it goes down.
+void triangle(QImage& raster, const Area& a)
+{
+    const int centre = (a.left + a.right) / 2;
+    const int halfWidth = (a.right - a.left) / 2;
+    const int steps = a.bottom - a.top;
+    for (int y = a.top; y <= a.bottom; ++y) {
+        const int half = (2 * (y - a.top) * halfWidth + steps) / (2 * steps);
+        fill(raster, {centre - half, y, centre + half, y}, Black);
+    }
+}
+
+struct TextBlock {
+    Area area;
+    int lines;
+};
+
+// The header band and the left column, broken by two gaps of the page background.
+const Area DominantAreas[] = {{0, 0, 184, 24}, {0, 25, 59, 38}, {0, 41, 59, 105}, {0, 108, 59, 184}};
+
+const Area NavigationButtons[] = {{64, 28, 89, 36}, {94, 28, 119, 36}, {124, 28, 149, 36}, {154, 28, 179, 36}};
+const Area Bullets[] = {{68, 30, 71, 34}, {98, 30, 101, 34}, {128, 30, 131, 34}, {157, 30, 161, 34}};
+const Area ButtonLabels[] = {{73, 31, 85, 34}, {103, 31, 115, 34}, {134, 31, 145, 34}, {163, 31, 174, 34}};
+
+const Area SideBoxTriangles[] = {{5, 43, 9, 47}, {5, 113, 9, 116}};
+const Area SideBoxHeadings[] = {{12, 44, 50, 47}, {12, 114, 52, 117}};
+const Area ArticleHeadings[] = {{66, 46, 106, 49}, {66, 100, 107, 103}, {126, 100, 167, 103}};
+
+const Area Title{67, 9, 175, 17};
+const TextBlock TonicParagraph{{4, 53, 57, 102}, 10};
+const TextBlock TypedParagraphs[] = {
+    {{66, 57, 142, 91}, 7},     // first article, left of the photograph
+    {{4, 123, 57, 177}, 12},    // second side box
+    {{69, 112, 116, 166}, 11},  // second article, on its box
+    {{126, 109, 179, 168}, 12}, // third article
+};
+const Area Footer{69, 177, 176, 179};
+
+const Area Logo{14, 3, 49, 34};
+const Area ButtonRule{64, 40, 179, 40};
+const Area Photograph{147, 45, 179, 93};
+const Area MainRule{64, 96, 180, 96};
+const Area ArticleRule{122, 97, 122, 169};
+const Area PhotoFrame{146, 43, 180, 94};
+const Area HighlightBox{66, 107, 119, 171};
+
+// The logo's bands run from lower left to upper right.
+const Rgb24 LogoBands[] = {{160, 200, 255}, {255, 230, 40}, {255, 150, 30}, {150, 70, 200}, {30, 70, 210}};
+
+QImage blank(Rgb24 ground) { return NewRaster(PreviewSize, PreviewSize, ground); }
+
+QImage drawDom()
+{
+    QImage t = blank(White);
+    for (const Area& a : DominantAreas) fill(t, a, Black);
+    return t;
+}
+
+void drawLogo(QImage& t)
+{
+    const int span = (Logo.right - Logo.left - 2) + (Logo.bottom - Logo.top - 2) + 1;
+    const int bands = int(std::size(LogoBands));
+    for (int y = Logo.top + 1; y < Logo.bottom; ++y)
+        for (int x = Logo.left + 1; x < Logo.right; ++x) {
+            const int diagonal = (x - Logo.left - 1) + (y - Logo.top - 1);
+            SetPixel(t, x, y, LogoBands[diagonal * bands / span]);
+        }
+    outline(t, Logo, Black);
+}
+
+QImage drawFix()
+{
+    QImage t = blank(MockupTransparent);
+    drawLogo(t);
+    for (const Area& a : NavigationButtons) {
+        fill(t, a, MockupButtonFace);
+        outline(t, a, Black);
+    }
+    fill(t, ButtonRule, MockupRuleGreen);
+    DrawPhotograph(t, Photograph.left, Photograph.top, Photograph.right, Photograph.bottom);
+    fill(t, MainRule, Black);
+    fill(t, ArticleRule, Black);
+    return t;
+}
+
+QImage drawTon()
+{
+    QImage t = blank(White);
+    DrawTitle(t, Title.left, Title.top, Title.right, "MON SITE WEB");
+    for (const Area& a : Bullets) bullet(t, a);
+    for (const Area& a : SideBoxTriangles) triangle(t, a);
+    unsigned seed = 11;
+    for (const Area& a : ArticleHeadings) DrawCapitalsLine(t, a.left, a.top, a.right, seed++);
+    const Area& p = TonicParagraph.area;
+    DrawParagraph(t, p.left, p.top, p.right, p.bottom, TonicParagraph.lines, 21);
+    return t;
+}
+
+QImage drawTro()
+{
+    QImage t = blank(White);
+    outline(t, PhotoFrame, Black);
+    fill(t, HighlightBox, Black);
+    return t;
+}
+
+QImage drawTyp()
+{
+    QImage t = blank(White);
+    unsigned seed = 31;
+    for (const Area& a : ButtonLabels) DrawLabel(t, a.left, a.top, a.right, seed++);
+    for (const Area& a : SideBoxHeadings) DrawCapitalsLine(t, a.left, a.top, a.right, seed++);
+    for (const TextBlock& b : TypedParagraphs)
+        DrawParagraph(t, b.area.left, b.area.top, b.area.right, b.area.bottom, b.lines, seed++);
+    DrawFootnote(t, Footer.left, Footer.top, Footer.right, seed);
+    return t;
+}
+
+} // namespace
+
+QImage DrawMockupTemplate(MockupTemplate which)
+{
+    using Draw = QImage (*)();
+    static constexpr Draw draws[] = {drawDom, drawFix, drawTon, drawTro, drawTyp};
+    return draws[int(which)]();
+}
