@@ -35,7 +35,7 @@ QByteArray Fixture(const QString& name)
 CompositionColours InitialColours()
 {
     CompositionColours colours{};
-    for (const RoleColour& initial : InitialRoleColours) colours[initial.role] = initial.colour;
+    for (const InitialRole& initial : InitialRoleColours) colours[initial.role] = initial.colour;
     return colours;
 }
 
