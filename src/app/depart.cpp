@@ -97,6 +97,7 @@ void TDepart::bindEvents()
         auto* tap = new PointerMoveTap(background);
         connect(tap, &PointerMoveTap::moved, this, [this, background] { FormMouseMove(background); });
     }
+    connect(BimprimeCompo, &SpeedButton::clicked, this, [this] { BimprimeCompoClick(BimprimeCompo); });
     connect(SpeedButton9, &SpeedButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 }
 

@@ -87,6 +87,7 @@ public:
     std::function<bool(QPrinter&)> PrintDialogSeam;
     std::function<void(const QString&)> PrintFailureSeam;
     void SpeedButton9Click(QObject* Sender);
+    void BimprimeCompoClick(QObject* Sender);
 
     // Handlers
     void FormCreate();

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "app/print_job.h"
+#include "model/composition_text.h"
 #include "pictures/print_pages.h"
 #include "widgets/image.h"
 #include "widgets/string_grid.h"
@@ -48,4 +49,18 @@ void TDepart::SpeedButton9Click(QObject*)
     }
     ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – palette"),
                                     [&page](QPainter& painter, int width) { PaintPalettePage(painter, width, page); }));
+}
+
+void TDepart::BimprimeCompoClick(QObject*)
+{
+    if (!PrinterChosen()) return;
+    // The preview and the codes as they stand now, also in the middle of a pick.
+    TCompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
+    for (int k = 0; k < PrintedRoleLineCount; ++k) {
+        const TRole role = CompositionRoleOrder[k];
+        page.roleLines[k] = QString::fromStdU16String(CompositionTextLine(role, RoleColour[role]));
+    }
+    ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – composition"), [&page](QPainter& painter, int width) {
+        PaintCompositionPage(painter, width, page);
+    }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/palette.h"
+#include "model/roles.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ struct TPrintRect {
 constexpr int PrintMargin = 20;        // the picture's distance from the top-left corner
 constexpr int PrintTextGap = 10;       // between the picture (or the swatches) and the text
 constexpr int PrintCodeDrop = 15;      // a code stands this far below the top of its swatch
-constexpr int PrintedRoleLineCount = 5;
+constexpr int PrintedRoleLineCount = RoleCount; // one line for each role
 
 // Whole numbers of the layout: halves go to the even neighbour.
 int RoundHalfToEven(double value);

@@ -13,8 +13,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -108,25 +110,28 @@ protected:
     }
 
     // The picture fills the square: sampled wherever it is even around the sample,
-    // so that the renderer's smoothing of edges does not count.
-    void expectPicture(const PrintedPage& page, const TPrintRect& square, const QImage& picture)
+    // so that the renderer's smoothing of edges does not count. Returns the colours seen.
+    QSet<QRgb> expectPicture(const PrintedPage& page, const TPrintRect& square, const QImage& picture)
     {
         const int side = picture.width();
+        QSet<QRgb> seen;
         int sampled = 0;
-        for (int y = 3; y < side - 3; y += 4)
-            for (int x = 3; x < side - 3; x += 4) {
+        for (int y = 2; y < side - 2; y += 3)
+            for (int x = 2; x < side - 2; x += 3) {
                 const Rgb24 want = PixelAt(picture, x, y);
                 bool even = true;
-                for (int dy = -3; dy <= 3 && even; ++dy)
-                    for (int dx = -3; dx <= 3 && even; ++dx) even = PixelAt(picture, x + dx, y + dy) == want;
+                for (int dy = -2; dy <= 2 && even; ++dy)
+                    for (int dx = -2; dx <= 2 && even; ++dx) even = PixelAt(picture, x + dx, y + dy) == want;
                 if (!even) continue;
                 ++sampled;
+                seen.insert(qRgb(want.r, want.g, want.b));
                 const Rgb24 got = pictureSample(page, square, side, {x, y});
                 EXPECT_TRUE(near(got, want, 2)) << "picture pixel " << x << "," << y << ": printed " << int(got.r)
                                                 << "," << int(got.g) << "," << int(got.b) << " for " << int(want.r)
                                                 << "," << int(want.g) << "," << int(want.b);
             }
-        EXPECT_GT(sampled, side * side / 64);
+        EXPECT_GT(sampled, 400);
+        return seen;
     }
 
     // A word stands with the top-left corner of its text cell at the layout's point.
@@ -170,6 +175,44 @@ TEST_F(Printing, PalettePageShowsTheWhiteCorneredWheelSwatchesAndCodes)
     for (int row = 0; row < PaletteSize; ++row) {
         EXPECT_EQ(page.words[row].text, w().Tcode->cell(row));
         expectWordAt(page.words[row], layout.codes[row]);
+    }
+}
+
+TEST_F(Printing, CompositionPageShowsThePreviewAndTheCompositionTextAsTheyStandDuringAPick)
+{
+    // "3ème couleur" picked from the sixth wheel segment, the pick still going on.
+    QTest::mouseClick(w().btrois, Qt::LeftButton);
+    QTest::mouseMove(w().IM, {WheelAnchors[5].x, WheelAnchors[5].y});
+    ASSERT_EQ(PickTarget, roTroisieme);
+    const QString picked = QString::fromStdString(CodeText(Palette[5]));
+
+    QTest::mouseClick(w().BimprimeCompo, Qt::LeftButton);
+    ASSERT_EQ(dialogsShown, 1);
+    ASSERT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    const PrintedPage page = PrintedPage::read(pdf, work.path());
+    ASSERT_FALSE(page.pixels.isNull());
+    EXPECT_EQ(page.title, "Quillane – composition");
+
+    const TCompositionPageLayout layout = CompositionPageLayout(w().PD()->width(), textHeight());
+    const QSet<QRgb> seen = expectPicture(page, layout.picture, w().SIm->picture());
+    const TPaletteEntry p = Palette[5];
+    EXPECT_TRUE(seen.contains(qRgb(p.R, p.G, p.B))) << "the picked colour is not in the printed preview";
+    const QString lines[] = {"Ce modèle de composition utilise les couleurs suivantes:",
+                             "Fond de page: #FFFFFF",
+                             "Dominante   : #C3FFFF",
+                             "Tonique     : #FF0000",
+                             "3ème couleur: " + picked,
+                             "Typographie : #000000"};
+    const TPrintPoint at[] = {layout.header,        layout.roleLines[0], layout.roleLines[1],
+                              layout.roleLines[2], layout.roleLines[3], layout.roleLines[4]};
+    const QStringList printed = page.text.split('\n');
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_TRUE(printed.contains(lines[k])) << lines[k].toStdString() << " not in\n" << page.text.toStdString();
+        const QString first = lines[k].section(' ', 0, 0);
+        const auto word = std::find_if(page.words.begin(), page.words.end(),
+                                       [&](const PdfWord& w) { return w.text == first; });
+        ASSERT_NE(word, page.words.end()) << first.toStdString();
+        expectWordAt(*word, at[k]);
     }
 }
 
