@@ -17,7 +17,7 @@ std::string Fixture(const std::string& name)
 CompositionColours InitialColours()
 {
     CompositionColours colours{};
-    for (const RoleColour& initial : InitialRoleColours) colours[initial.role] = initial.colour;
+    for (const InitialRole& initial : InitialRoleColours) colours[initial.role] = initial.colour;
     return colours;
 }
 
