@@ -70,7 +70,7 @@ FilePrefix ReadFilePrefix(const QString& path, qint64 maxBytes)
     // hang the window, and a device must not feed it without end.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return {{}, FileErrorText(errno, path)};
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
+    QByteArray bytes(qMax<qint64>(maxBytes, 0), Qt::Uninitialized);
     qint64 filled = 0;
     while (filled < maxBytes) {
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(maxBytes - filled));

@@ -84,6 +84,9 @@ void TDepart::bindEvents()
     // A role button raised by its group or from code sends no click.
     for (SpeedButton* role : {Bdominante, Btonique, btrois, Btypo, Bfond})
         connect(role, &SpeedButton::clicked, this, [this, role] { BdominanteClick(role); });
+    connect(bSauveCompo, &SpeedButton::clicked, this, [this] { bSauveCompoClick(bSauveCompo); });
+    connect(BoucrirCompo, &SpeedButton::clicked, this, [this] { BoucrirCompoClick(BoucrirCompo); });
+    connect(BcopieCompo, &SpeedButton::clicked, this, [this] { BcopieCompoClick(BcopieCompo); });
     connect(IM, &Image::pointerMoved, this, [this](QPoint at) { IMMouseMove(IM, at); });
     connect(IM, &Image::clicked, this, [this] { IMClick(IM); });
     // Every palette shape is a pick source.
@@ -143,7 +146,8 @@ QFileDialog* TDepart::OD()
     if (!openDialog) {
         openDialog = new QFileDialog(this);
         openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        openDialog->setFileMode(QFileDialog::ExistingFile);
+        // The name typed need not exist: reading it then says so.
+        openDialog->setFileMode(QFileDialog::AnyFile);
     }
     return openDialog;
 }

@@ -2,6 +2,7 @@
 
 #include "model/roles.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include <functional>
@@ -80,14 +81,8 @@ public:
     QFileDialog* SD();
     QFileDialog* OD();
 
-    // Printing: the printer the print dialog sets up, made on first use, and
-    // the two commands. The seams let a test answer the dialog (true: accepted)
-    // and read a failure's message; left empty, the real dialog and message box show.
+    // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
-    std::function<bool(QPrinter&)> PrintDialogSeam;
-    std::function<void(const QString&)> PrintFailureSeam;
-    void SpeedButton9Click(QObject* Sender);
-    void BimprimeCompoClick(QObject* Sender);
 
     // Handlers
     void FormCreate();
@@ -107,6 +102,11 @@ public:
     void IMClick(QObject* Sender);
     void C0MouseMove(QObject* Sender);
     void C0MouseUp(QObject* Sender);
+    void bSauveCompoClick(QObject* Sender);
+    void BoucrirCompoClick(QObject* Sender);
+    void BcopieCompoClick(QObject* Sender);
+    void SpeedButton9Click(QObject* Sender);
+    void BimprimeCompoClick(QObject* Sender);
 
     // Routines
     void ComputePalette();
@@ -124,6 +124,23 @@ public:
     } counters;
 
     int Random(int range); // uniform 0 .. range - 1
+
+    // What the file handlers ask of the user; tests answer in its place.
+    struct FileSeams {
+        std::function<QString(QFileDialog*)> chooseFile; // empty when cancelled
+        std::function<bool(const QString& path)> confirmReplace;
+        std::function<void(QMessageBox::Icon, const QString& text)> showMessage;
+    };
+    FileSeams DefaultFileSeams();
+    FileSeams fileSeams = DefaultFileSeams();
+
+    // What the print commands ask of the user; tests answer in its place.
+    struct PrintSeams {
+        std::function<bool(QPrinter&)> choosePrinter; // the print dialog: true when accepted
+        std::function<void(const QString& text)> showFailure;
+    };
+    PrintSeams DefaultPrintSeams();
+    PrintSeams printSeams = DefaultPrintSeams();
 
 protected:
     bool event(QEvent* event) override;
@@ -147,7 +164,6 @@ private:
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
 
-    bool PrinterChosen();
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;
 };

@@ -19,26 +19,28 @@ QPrinter* TDepart::PD()
     return printer.get();
 }
 
-bool TDepart::PrinterChosen()
+TDepart::PrintSeams TDepart::DefaultPrintSeams()
 {
-    QPrinter& chosen = *PD();
-    if (PrintDialogSeam) return PrintDialogSeam(chosen);
-    QPrintDialog dialog(&chosen, this);
-    return dialog.exec() == QDialog::Accepted;
+    PrintSeams seams;
+    seams.choosePrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    seams.showFailure = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    return seams;
 }
 
 void TDepart::ReportPrintFailure(const std::optional<QString>& failure)
 {
-    if (!failure) return;
-    if (PrintFailureSeam)
-        PrintFailureSeam(*failure);
-    else
-        QMessageBox::critical(this, QStringLiteral("Quillane"), *failure);
+    if (failure) printSeams.showFailure(*failure);
 }
 
 void TDepart::SpeedButton9Click(QObject*)
 {
-    if (!PrinterChosen()) return;
+    if (!printSeams.choosePrinter(*PD())) return;
     // The copy lives until the handler returns, whether the page went out or not.
     TPalettePage page{PrintedWheel(IM->picture()), {}, {}};
     ++counters.wheelCopies;
@@ -53,7 +55,7 @@ void TDepart::SpeedButton9Click(QObject*)
 
 void TDepart::BimprimeCompoClick(QObject*)
 {
-    if (!PrinterChosen()) return;
+    if (!printSeams.choosePrinter(*PD())) return;
     // The preview and the codes as they stand now, also in the middle of a pick.
     TCompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
     for (int k = 0; k < PrintedRoleLineCount; ++k) {

@@ -5,6 +5,12 @@
 #include "pictures/raster.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+
+// The templates are long runs of one colour: in each row a byte search skips
+// white stretches, marks are read eight pixels at a time, and the fixed
+// elements are found as runs between transparent stretches and copied whole.
 
 namespace {
 
@@ -17,6 +23,65 @@ QImage as24Bit(const QImage& image)
 Rgb24 bytesOf(unsigned colour)
 {
     return {std::uint8_t(colour & 0xFF), std::uint8_t((colour >> 8) & 0xFF), std::uint8_t((colour >> 16) & 0xFF)};
+}
+
+bool holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
+
+// Pixels of one colour to copy from, a stretch at a time.
+class Paint {
+public:
+    explicit Paint(Rgb24 colour)
+    {
+        for (int k = 0; k < Stretch; ++k) std::memcpy(bytes + 3 * k, &colour, 3);
+    }
+    void pixel(std::uint8_t* p) const { std::memcpy(p, bytes, 3); }
+    void eight(std::uint8_t* p) const { std::memcpy(p, bytes, 24); }
+    void onto(std::uint8_t* p, int count) const
+    {
+        for (; count > 0; count -= Stretch, p += 3 * Stretch)
+            std::memcpy(p, bytes, std::size_t(3 * std::min(count, Stretch)));
+    }
+
+private:
+    static constexpr int Stretch = 64;
+    std::uint8_t bytes[3 * Stretch];
+};
+static_assert(sizeof(Rgb24) == 3);
+
+constexpr std::uint32_t AllEightBlack = 0x249249; // bits 0, 3, ..., 21
+
+// Eight pixels (24 bytes) of a template: bit 3i is set when pixel i is black,
+// that is when bytes 3i to 3i + 2 are all zero. Each byte's "non-zero" is
+// found without branches and the eight flags of a word are gathered by one
+// multiplication.
+std::uint32_t blackOfEight(const std::uint8_t* t)
+{
+    std::uint64_t words[3];
+    std::memcpy(words, t, sizeof words);
+    if ((words[0] | words[1] | words[2]) == 0) return AllEightBlack;
+    std::uint32_t nonZero = 0;
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Fu, high = 0x8080808080808080u;
+        const std::uint64_t flags = (((words[k] & low7) + low7) | words[k]) & high;
+        nonZero |= std::uint32_t(((flags >> 7) * 0x0102040810204080u) >> 56) << (8 * k);
+    }
+    const std::uint32_t zero = ~nonZero & 0xFFFFFF;
+    return zero & (zero >> 1) & (zero >> 2) & AllEightBlack;
+}
+
+// The first pixel from x on (up to width) that is not of the clear colour, eight pixels at a time.
+int clearRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear, const std::uint8_t (&eightClear)[24])
+{
+    for (; x + 8 <= width && std::memcmp(row + 3 * x, eightClear, sizeof eightClear) == 0; x += 8) {}
+    while (x < width && holds(row + 3 * x, clear)) ++x;
+    return x;
+}
+
+int opaqueRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear)
+{
+    while (x < width && !holds(row + 3 * x, clear)) ++x;
+    return x;
 }
 
 void recolour(QImage& picture, const QImage& tmpl, Rgb24 colour)
@@ -39,15 +104,34 @@ void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std
     if (picture.format() != QImage::Format_RGB888) picture.convertTo(QImage::Format_RGB888);
     const int width = std::min(picture.width(), source.width());
     const int height = std::min(picture.height(), source.height());
+    const Paint paint({red, green, blue});
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* t = source.constScanLine(y);
         std::uint8_t* p = picture.scanLine(y);
-        for (int x = 0; x < width; ++x, t += 3, p += 3)
-            if ((t[0] | t[1] | t[2]) == 0) {
-                p[0] = red;
-                p[1] = green;
-                p[2] = blue;
+        for (int x = 0; x < width;) {
+            // Only a pixel holding a zero byte can be black: a byte search skips
+            // white stretches, eight pixels at a time follow the marks until the
+            // next eight that hold no black.
+            const void* zero = std::memchr(t + 3 * x, 0, std::size_t(3 * (width - x)));
+            if (!zero) break;
+            x = int(static_cast<const std::uint8_t*>(zero) - t) / 3;
+            for (; x + 8 <= width; x += 8) {
+                std::uint32_t black = blackOfEight(t + 3 * x);
+                if (black == 0) {
+                    x += 8;
+                    break;
+                }
+                if (black == AllEightBlack) {
+                    paint.eight(p + 3 * x);
+                    continue;
+                }
+                for (; black != 0; black &= black - 1) paint.pixel(p + 3 * x + std::countr_zero(black));
             }
+            if (x + 8 > width) {
+                for (; x < width; ++x)
+                    if ((t[3 * x] | t[3 * x + 1] | t[3 * x + 2]) == 0) paint.pixel(p + 3 * x);
+            }
+        }
     }
 }
 
@@ -56,18 +140,19 @@ void DrawTransparent(QImage& picture, const QImage& fixed)
     const QImage source = as24Bit(fixed);
     if (source.isNull()) return;
     if (picture.format() != QImage::Format_RGB888) picture.convertTo(QImage::Format_RGB888);
-    const Rgb24 transparent = PixelAt(source, 0, source.height() - 1);
+    const Rgb24 clear = PixelAt(source, 0, source.height() - 1);
+    std::uint8_t eightClear[24];
+    for (int k = 0; k < 8; ++k) std::memcpy(eightClear + 3 * k, &clear, 3);
     const int width = std::min(picture.width(), source.width());
     const int height = std::min(picture.height(), source.height());
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* f = source.constScanLine(y);
         std::uint8_t* p = picture.scanLine(y);
-        for (int x = 0; x < width; ++x, f += 3, p += 3)
-            if (f[0] != transparent.r || f[1] != transparent.g || f[2] != transparent.b) {
-                p[0] = f[0];
-                p[1] = f[1];
-                p[2] = f[2];
-            }
+        for (int x = clearRunEnd(f, 0, width, clear, eightClear); x < width; x = clearRunEnd(f, x, width, clear, eightClear)) {
+            const int end = opaqueRunEnd(f, x, width, clear);
+            std::memcpy(p + 3 * x, f + 3 * x, std::size_t(3 * (end - x)));
+            x = end;
+        }
     }
 }
 
@@ -75,7 +160,8 @@ void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, c
 {
     if (picture.size() != QSize(PreviewSize, PreviewSize) || picture.format() != QImage::Format_RGB888)
         picture = QImage(PreviewSize, PreviewSize, QImage::Format_RGB888);
-    FillRectangle(picture, 0, 0, PreviewSize, PreviewSize, bytesOf(roleColours[roFond]));
+    const Paint fond(bytesOf(roleColours[roFond]));
+    for (int y = 0; y < PreviewSize; ++y) fond.onto(picture.scanLine(y), PreviewSize);
     recolour(picture, templates.dom, bytesOf(roleColours[roDominante]));
     DrawTransparent(picture, templates.fix);
     recolour(picture, templates.ton, bytesOf(roleColours[roTonique]));

@@ -75,13 +75,13 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(work.isValid());
         pdf = work.filePath("page.pdf");
-        w().PrintDialogSeam = [this](QPrinter& printer) {
+        w().printSeams.choosePrinter = [this](QPrinter& printer) {
             ++dialogsShown;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return acceptDialog;
         };
-        w().PrintFailureSeam = [this](const QString& message) { failures.append(message); };
+        w().printSeams.showFailure = [this](const QString& message) { failures.append(message); };
     }
 
     // Printer pixels to rendered pixels: the printable area starts at the page's margins.

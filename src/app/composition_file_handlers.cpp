@@ -1,0 +1,82 @@
+// Saving, reading and copying the composition: the handlers run the dialogs
+// and hand the role colours to the files and texts of compositions.
+#include "app/depart.h"
+
+#include "app/composition_files.h"
+#include "app/globals.h"
+#include "model/composition_text.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const QString CompositionSuffix = QStringLiteral("cmp");
+// The filter's text says *.cmp; the dialog matches names without regard to case,
+// so files saved as COMPO.CMP are listed too.
+const QString CompositionFilter = QStringLiteral("Fichiers composition (*.cmp)");
+
+void PrepareCompositionDialog(QFileDialog* dialog)
+{
+    dialog->setDefaultSuffix(CompositionSuffix);
+    dialog->setNameFilter(CompositionFilter);
+    dialog->setDirectory(ProgramDir);
+}
+
+} // namespace
+
+TDepart::FileSeams TDepart::DefaultFileSeams()
+{
+    FileSeams seams;
+    seams.chooseFile = [](QFileDialog* dialog) {
+        return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    };
+    seams.confirmReplace = [this](const QString& path) {
+        const QString question = QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
+                                     .arg(QFileInfo(path).fileName());
+        return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    };
+    seams.showMessage = [this](QMessageBox::Icon icon, const QString& text) {
+        QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    return seams;
+}
+
+void TDepart::bSauveCompoClick(QObject*)
+{
+    PrepareCompositionDialog(SD());
+    const QString chosen = fileSeams.chooseFile(SD());
+    if (chosen.isEmpty()) return;
+    const QString path = CompositionSaveName(chosen);
+    // The dialog asked about the name it was given; a name it never saw is asked about here.
+    if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
+    if (const std::optional<QString> failure = SaveCompositionFile(path, RoleColour))
+        fileSeams.showMessage(QMessageBox::Critical, *failure);
+}
+
+void TDepart::BoucrirCompoClick(QObject*)
+{
+    PrepareCompositionDialog(OD());
+    const QString path = fileSeams.chooseFile(OD());
+    if (path.isEmpty()) return;
+    if (!HasCompositionExtension(path)) {
+        fileSeams.showMessage(QMessageBox::NoIcon, NotACompositionText());
+        return;
+    }
+    const CompositionFileRead read = ReadCompositionFile(path);
+    if (!read.colours) {
+        const bool notAComposition = read.message == NotACompositionText();
+        fileSeams.showMessage(notAComposition ? QMessageBox::NoIcon : QMessageBox::Critical, read.message);
+        return;
+    }
+    for (TRole role : CompositionRoleOrder) FillRoleSwatch(role, (*read.colours)[role]);
+    RenderPreview();
+}
+
+void TDepart::BcopieCompoClick(QObject*)
+{
+    Clipboard->setText(QString::fromStdU16String(CompositionText(RoleColour)));
+}
