@@ -219,11 +219,13 @@ TEST_F(Printing, CompositionPageShowsThePreviewAndTheCompositionTextAsTheyStandD
 TEST_F(Printing, CancellingTheDialogPrintsNothingAndCopiesNoWheel)
 {
     acceptDialog = false;
-    const int copies = w().counters.wheelCopies;
-    QTest::mouseClick(w().SpeedButton9, Qt::LeftButton);
-    EXPECT_EQ(dialogsShown, 1);
-    EXPECT_EQ(w().counters.wheelCopies, copies);
-    EXPECT_FALSE(QFile::exists(pdf));
+    for (SpeedButton* button : {w().SpeedButton9, w().BimprimeCompo}) {
+        const int copies = w().counters.wheelCopies;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(w().counters.wheelCopies, copies);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    EXPECT_EQ(dialogsShown, 2);
     EXPECT_TRUE(failures.isEmpty());
 }
 
