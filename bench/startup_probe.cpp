@@ -2,6 +2,7 @@
 // window of the same size, or one holding a single line edit (which pays for
 // the font database, as any window showing text does), and quits as soon as
 // it has been painted.
+#include "app/about_box.h"
 #include "app/depart.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> window;
     if (std::strcmp(kind, "quillane") == 0) {
         window.reset(new TDepart);
+        new TAboutBox(window.get()); // as the program does, hidden
     } else {
         window = std::make_unique<QWidget>();
         if (std::strcmp(kind, "text") == 0) new QLineEdit("180", window.get());

@@ -95,6 +95,7 @@ void TDepart::bindEvents()
         connect(shape, &Shape::pointerMoved, this, [this, shape] { C0MouseMove(shape); });
         connect(shape, &Shape::released, this, [this, shape] { C0MouseUp(shape); });
     }
+    connect(SpeedButton10, &SpeedButton::clicked, this, [this] { SpeedButton10Click(SpeedButton10); });
     // The list's items and the scroll box's empty background pass moves to the window's handler.
     for (QWidget* background : {LB->viewport(), SB->viewport(), SB->content()}) {
         auto* tap = new PointerMoveTap(background);

@@ -105,6 +105,7 @@ public:
     void bSauveCompoClick(QObject* Sender);
     void BoucrirCompoClick(QObject* Sender);
     void BcopieCompoClick(QObject* Sender);
+    void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);
 

@@ -1,3 +1,4 @@
+#include "app/about_box.h"
 #include "app/depart.h"
 #include "pictures/icon_cursor.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     TDepart window;
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            QGuiApplication::primaryScreen()->availableGeometry()));
+    new TAboutBox(&window); // hidden until "?" shows it; the window owns it
     window.show();
     return QApplication::exec();
 }

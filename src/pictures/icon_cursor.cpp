@@ -41,6 +41,15 @@ QImage DrawAppIcon()
     return argb.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage DrawAboutWheel()
+{
+    QImage picture(IconSize, IconSize, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.drawImage(0, 0, DrawAppIcon());
+    return picture;
+}
+
 QImage DrawPipetteCursor()
 {
     QImage cursor(PipetteSize, PipetteSize, QImage::Format_ARGB32);

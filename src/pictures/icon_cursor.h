@@ -7,6 +7,9 @@
 constexpr int IconSize = 64;
 QImage DrawAppIcon();
 
+// The same wheel at the same size, 24 bits a pixel on a pure white ground.
+QImage DrawAboutWheel();
+
 // The eyedropper cursor: black and white with transparency, tip at the lower left.
 constexpr int PipetteSize = 32;
 constexpr QPoint PipetteHotSpot{4, 27};

@@ -91,4 +91,18 @@ TEST(AppIcon, WheelInFullColourOnTransparency)
     EXPECT_LT(qBlue(top), 60);
 }
 
+// The About box shows the icon's wheel with its white ground drawn transparent,
+// so the ground must be exactly white and the wheel must not be.
+TEST(AboutWheel, IconWheelOnPureWhite)
+{
+    const QImage wheel = DrawAboutWheel();
+    ASSERT_EQ(wheel.size(), QSize(64, 64));
+    EXPECT_EQ(wheel.depth(), 24);
+    for (QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+        EXPECT_EQ(wheel.pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+    const QImage icon = DrawAppIcon();
+    for (QPoint inside : {QPoint(32, 9), QPoint(9, 32), QPoint(32, 32), QPoint(54, 32)})
+        EXPECT_EQ(wheel.pixel(inside), icon.pixel(inside) | 0xFF000000u) << inside.x() << "," << inside.y();
+}
+
 } // namespace
