@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrinter>
 
 #include <chrono>
 
@@ -110,6 +111,8 @@ void TDepart::bindEvents()
         auto* tap = new PointerMoveTap(background);
         connect(tap, &PointerMoveTap::moved, this, [this, background] { FormMouseMove(background); });
     }
+    connect(BimprimeCompo, &SpeedButton::clicked, this, [this] { BimprimeCompoClick(BimprimeCompo); });
+    connect(SpeedButton9, &SpeedButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 }
 
 bool TDepart::event(QEvent* event)

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 #include <functional>
-
+#include <memory>
+#include <optional>
 #include <random>
 
 class Bevel;
@@ -17,6 +18,7 @@ class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QPrinter;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -79,6 +81,9 @@ public:
     QFileDialog* SD();
     QFileDialog* OD();
 
+    // The printer that the print dialog sets up, made on first use.
+    QPrinter* PD();
+
     // Handlers
     void FormCreate();
     void FormMouseMove(QObject* Sender);
@@ -101,6 +106,8 @@ public:
     void BoucrirCompoClick(QObject* Sender);
     void BcopieCompoClick(QObject* Sender);
     void SpeedButton10Click(QObject* Sender);
+    void SpeedButton9Click(QObject* Sender);
+    void BimprimeCompoClick(QObject* Sender);
 
     // Routines
     void ComputePalette();
@@ -114,6 +121,7 @@ public:
         int formMouseMoves = 0;
         int greyComplementSignals = 0;
         int previewRenders = 0;
+        int wheelCopies = 0; // the white-cornered wheels made for printing
     } counters;
 
     int Random(int range); // uniform 0 .. range - 1
@@ -126,6 +134,14 @@ public:
     };
     FileSeams DefaultFileSeams();
     FileSeams fileSeams = DefaultFileSeams();
+
+    // What the print commands ask of the user; tests answer in its place.
+    struct PrintSeams {
+        std::function<bool(QPrinter&)> choosePrinter; // the print dialog: true when accepted
+        std::function<void(const QString& text)> showFailure;
+    };
+    PrintSeams DefaultPrintSeams();
+    PrintSeams printSeams = DefaultPrintSeams();
 
 protected:
     bool event(QEvent* event) override;
@@ -148,4 +164,7 @@ private:
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
+
+    void ReportPrintFailure(const std::optional<QString>& failure);
+    std::unique_ptr<QPrinter> printer;
 };

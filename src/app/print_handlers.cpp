@@ -1,0 +1,68 @@
+// The two printed pages: the palette beside the presets, the composition above the preview.
+#include "app/depart.h"
+
+#include "app/globals.h"
+#include "app/print_job.h"
+#include "model/composition_text.h"
+#include "pictures/print_pages.h"
+#include "widgets/image.h"
+#include "widgets/string_grid.h"
+
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+QPrinter* TDepart::PD()
+{
+    // Printer pixels at the printer's own resolution: a one-pixel outline is a hairline.
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer.get();
+}
+
+TDepart::PrintSeams TDepart::DefaultPrintSeams()
+{
+    PrintSeams seams;
+    seams.choosePrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    seams.showFailure = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    return seams;
+}
+
+void TDepart::ReportPrintFailure(const std::optional<QString>& failure)
+{
+    if (failure) printSeams.showFailure(*failure);
+}
+
+void TDepart::SpeedButton9Click(QObject*)
+{
+    if (!printSeams.choosePrinter(*PD())) return;
+    // The copy lives until the handler returns, whether the page went out or not.
+    TPalettePage page{PrintedWheel(IM->picture()), {}, {}};
+    ++counters.wheelCopies;
+    for (int row = 0; row < PaletteSize; ++row) {
+        const TPaletteEntry& entry = Palette[row];
+        page.colours[row] = {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)};
+        page.codes[row] = Tcode->cell(row);
+    }
+    ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – palette"),
+                                    [&page](QPainter& painter, int width) { PaintPalettePage(painter, width, page); }));
+}
+
+void TDepart::BimprimeCompoClick(QObject*)
+{
+    if (!printSeams.choosePrinter(*PD())) return;
+    // The preview and the codes as they stand now, also in the middle of a pick.
+    TCompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
+    for (int k = 0; k < PrintedRoleLineCount; ++k) {
+        const TRole role = CompositionRoleOrder[k];
+        page.roleLines[k] = QString::fromStdU16String(CompositionTextLine(role, RoleColour[role]));
+    }
+    ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – composition"), [&page](QPainter& painter, int width) {
+        PaintCompositionPage(painter, width, page);
+    }));
+}
