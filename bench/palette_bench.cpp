@@ -8,7 +8,6 @@
 #include "widgets/list_box.h"
 #include "widgets/track_bar.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -64,13 +63,3 @@ void SliderNotification(benchmark::State& state)
 BENCHMARK(SliderNotification)->Arg(-1)->Arg(7)->Arg(0)->ArgName("scheme");
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
