@@ -20,7 +20,7 @@ QPoint segmentSeed(int k)
 
 } // namespace
 
-QImage DrawAppIcon()
+QImage DrawAppIcon(int size)
 {
     QImage wheel = DrawWheel();
     for (int k = 0; k < 12; ++k) {
@@ -38,7 +38,7 @@ QImage DrawAppIcon()
             const Rgb24 p = PixelAt(wheel, x, y);
             if (d < 99.5 && !(p == WheelBackground)) argb.setPixel(x, y, qRgb(p.r, p.g, p.b));
         }
-    return argb.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return argb.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage DrawAboutWheel()
