@@ -14,6 +14,9 @@ roles take their colours from the wheel. Compositions are saved to small text
 files, copied to the clipboard or printed.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUILLANE_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
+# The package lays its files out under the prefix the program was built for, so
+# that the help page is where the program looks for it.
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quillane_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
