@@ -3,10 +3,10 @@
 # at every usual size, and the AppStream metainfo read by software centres.
 
 # A distributor sets the real home page; software centres fetch the screenshot of the
-# window from the help page's pictures published under it.
+# window (docs/screenshot.png) published under it.
 set(QUILLANE_HOMEPAGE "https://quillane.example.org" CACHE STRING
     "Home page named in the AppStream metainfo and the package")
-set(QUILLANE_SCREENSHOT_URL "${QUILLANE_HOMEPAGE}/aide/images/fenetre.png")
+set(QUILLANE_SCREENSHOT_URL "${QUILLANE_HOMEPAGE}/docs/screenshot.png")
 
 set(QUILLANE_ICON_DIR "${CMAKE_BINARY_DIR}/icons")
 set(QUILLANE_DESKTOP_FILE "${QUILLANE_GENERATED_DIR}/${QUILLANE_APP_ID}.desktop")
