@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 #include "app/depart.h"
+#include "app/identity.h"
 #include "pictures/icon_cursor.h"
 
 #include <QApplication>
@@ -14,7 +15,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quillane");
+    QApplication::setApplicationName(AppName);
+    QApplication::setApplicationVersion(AppVersion);
+    QApplication::setOrganizationName(AppName);
+    // The desktop groups the window under its entry and icon by this name.
+    QGuiApplication::setDesktopFileName(AppDesktopId);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawAppIcon())));
 
     // Qt's own dialogs and message boxes speak French.

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-QImage DrawAppIcon()
+QImage DrawAppIcon(int size)
 {
     QImage wheel = DrawWheel();
     for (int k = 0; k < PaletteSize; ++k) {
@@ -27,7 +27,7 @@ QImage DrawAppIcon()
             const Rgb24 p = PixelAt(wheel, x, y);
             if (d < WheelSegmentOuter && !(p == WheelBackground)) argb.setPixel(x, y, qRgb(p.r, p.g, p.b));
         }
-    return argb.scaled(IconSize, IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return argb.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage DrawAboutWheel()

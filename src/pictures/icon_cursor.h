@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QPoint>
 
-// The program icon: the wheel in full colour, red at the top, with a transparent ground.
+// The program icon: the wheel in full colour, red at the top, with a transparent ground,
+// `size` pixels square (the window's icon is IconSize; the desktop theme takes several).
 constexpr int IconSize = 64;
-QImage DrawAppIcon();
+QImage DrawAppIcon(int size = IconSize);
 
 // The same wheel at the same size, 24 bits a pixel on a pure white ground.
 QImage DrawAboutWheel();

@@ -91,6 +91,24 @@ TEST(AppIcon, WheelInFullColourOnTransparency)
     EXPECT_LT(qBlue(top), 60);
 }
 
+// The desktop's icon theme takes the same wheel at every usual size: round on a
+// transparent ground, red at the top, the grey disc opaque in the middle.
+TEST(AppIcon, SameWheelAtEveryThemeSize)
+{
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = DrawAppIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        for (QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << size;
+        const QRgb top = icon.pixel(size / 2, size * 9 / 64);
+        EXPECT_EQ(qAlpha(top), 255) << size;
+        EXPECT_GT(qRed(top), 2 * qGreen(top)) << size;
+        EXPECT_GT(qRed(top), 2 * qBlue(top)) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    }
+    EXPECT_EQ(DrawAppIcon(IconSize), DrawAppIcon());
+}
+
 // The About box shows the icon's wheel with its white ground drawn transparent,
 // so the ground must be exactly white and the wheel must not be.
 TEST(AboutWheel, IconWheelOnPureWhite)
