@@ -39,6 +39,9 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     Depart = this;
     buildLayout();
     bindEvents();
+    bindShortcuts();
+    buildContextMenus();
+    bindColourPaste();
     FormCreate();
 }
 

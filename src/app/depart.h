@@ -18,6 +18,8 @@ class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QMenu;
+struct BaseColour;
 class QPrinter;
 class ScrollBox;
 class Shape;
@@ -74,6 +76,9 @@ public:
     SpeedButtonGroup* RoleButtons;
     Image* SIm;
 
+    // The right-button menus of the code grid and the preview.
+    QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
+
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
 
@@ -108,12 +113,15 @@ public:
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);
+    void OpenHelp(QObject* Sender);
+    void PasteBaseColour(QObject* Sender);
 
     // Routines
     void ComputePalette();
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
+    void SetBaseColour(const BaseColour& base);
 
     // How often the event chains ran, for those who check them.
     struct Counters {
@@ -122,6 +130,7 @@ public:
         int greyComplementSignals = 0;
         int previewRenders = 0;
         int wheelCopies = 0; // the white-cornered wheels made for printing
+        int refusedPastes = 0; // clipboard texts that were no colour code
     } counters;
 
     int Random(int range); // uniform 0 .. range - 1
@@ -155,6 +164,9 @@ private:
     void buildHarmonyArea();
     void buildCompositionArea();
     void bindEvents();
+    void bindShortcuts();
+    void buildContextMenus();
+    void bindColourPaste();
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();
