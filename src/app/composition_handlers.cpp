@@ -47,6 +47,7 @@ void TDepart::RenderPreview()
                                     *BitmapTable[10]};
     RenderMockup(SIm->picture(), RoleColour, templates);
     SIm->setToolTip(QString::fromStdString(CompositionContrastReport(RoleColour)));
+    ShowPreviewAsSeen();
     SIm->pictureChanged();
 }
 

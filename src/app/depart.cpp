@@ -42,6 +42,8 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     bindShortcuts();
     buildContextMenus();
     bindColourPaste();
+    bindColourVisionMenu();
+    bindColourExports();
     FormCreate();
 }
 

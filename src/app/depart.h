@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/roles.h"
+#include "pictures/colour_vision.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -85,6 +86,7 @@ public:
     // Save and open dialogs, made on first use.
     QFileDialog* SD();
     QFileDialog* OD();
+    QFileDialog* ED(); // exports of the palette and the composition
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -122,6 +124,9 @@ public:
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
     void SetBaseColour(const BaseColour& base);
+    // How the preview is shown; its picture is always the composition itself.
+    void SetColourVision(ColourVision vision);
+    ColourVision colourVision = ColourVision::Normal;
 
     // How often the event chains ran, for those who check them.
     struct Counters {
@@ -167,6 +172,10 @@ private:
     void bindShortcuts();
     void buildContextMenus();
     void bindColourPaste();
+    void bindColourVisionMenu();
+    void ShowPreviewAsSeen();
+    void bindColourExports();
+    void ExportColours(const QString& text, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();
@@ -176,6 +185,7 @@ private:
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
+    QFileDialog* exportDialog = nullptr;
 
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;

@@ -2,6 +2,7 @@
 #include "app/depart.h"
 
 #include "app/about_box.h"
+#include "widgets/speed_button.h"
 
 #include <QAction>
 

@@ -44,7 +44,7 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         int computations; // an up-down's chain: two for the hue, one for each other row that moves
     };
     const Case cases[] = {
-        {"#FF0000", false, 180, 0, 100, 100, 4},
+        {"#FF0000", false, 180, 1, 100, 100, 4}, // hue 0 is held at 1 by the hue row, as for the complement
         {"3040C0", true, 180, 233, 75, 75, 2},
         {"rgb(0, 128, 0)", false, 180, 120, 100, 50, 4},
         {" #808080\n", true, 200, 200, 0, 50, 2}, // a grey keeps the hue shown

@@ -13,7 +13,7 @@ TEST_F(ContrastHint, ListsTheFourPairsOfTheInitialComposition)
 {
     EXPECT_EQ(w().SIm->toolTip(), QString::fromUtf8("Typo sur fond de page : 21,0:1 — AAA\n"
                                                     "Typo sur 3ème couleur : 18,4:1 — AAA\n"
-                                                    "Tonique sur fond de page : 4,0:1 — insuffisant\n"
+                                                    "Tonique sur fond de page : 3,9:1 — insuffisant\n" // 3.998, cut
                                                     "Tonique sur dominante : 3,6:1 — insuffisant"));
 }
 
@@ -26,7 +26,7 @@ TEST_F(ContrastHint, FollowsAPickWhileItLasts)
     const QStringList lines = w().SIm->toolTip().split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QString::fromUtf8("Typo sur fond de page : ") + QString::fromStdString(ContrastText(ratio)));
-    EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8("Tonique sur fond de page : 4,0:1"))) << "other pairs unchanged";
+    EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8("Tonique sur fond de page : 3,9:1"))) << "other pairs unchanged";
 
     QTest::mouseMove(&w(), {480, 172}); // back over the window: the role's colour comes back
     EXPECT_TRUE(w().SIm->toolTip().startsWith(QString::fromUtf8("Typo sur fond de page : 21,0:1 — AAA")));

@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "app/about_box.h"
+#include "widgets/speed_button.h"
 
 #include <QClipboard>
 #include <QFileDialog>

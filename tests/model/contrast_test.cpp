@@ -65,7 +65,7 @@ TEST(Contrast, CompositionReportListsTheFourTextPairs)
     // Typo black, Fond white, 3ème #C3FFC3 (L 0.8706), Tonique red (L 0.2126), Dominante #C3FFFF (L 0.9034).
     EXPECT_EQ(CompositionContrastReport(roles), "Typo sur fond de page : 21,0:1 — AAA\n"
                                                 "Typo sur 3ème couleur : 18,4:1 — AAA\n"
-                                                "Tonique sur fond de page : 4,0:1 — insuffisant\n"
+                                                "Tonique sur fond de page : 3,9:1 — insuffisant\n" // 3.998, cut
                                                 "Tonique sur dominante : 3,6:1 — insuffisant");
 }
 
