@@ -22,16 +22,28 @@ constexpr Matrix Matrices[] = {
 struct TransferTables {
     std::array<float, 256> linear;       // byte to linear value
     std::array<float, 255> upperBounds;  // linear value from which the next byte is nearer
+    static constexpr int Buckets = 4096;
+    std::array<std::uint8_t, Buckets + 1> firstByte; // the byte of the bucket's lowest value
     TransferTables()
     {
         for (int b = 0; b < 256; ++b) linear[b] = float(ToLinear(b / 255.0));
         for (int b = 0; b < 255; ++b) upperBounds[b] = float(ToLinear((b + 0.5) / 255.0));
+        for (int i = 0; i <= Buckets; ++i) firstByte[i] = SearchByte(float(i) / Buckets);
     }
     static double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
     // The byte whose sRGB value is nearest to linear `v`, out-of-gamut values held at the ends.
-    std::uint8_t ToByte(float v) const
+    std::uint8_t SearchByte(float v) const
     {
         return std::uint8_t(std::upper_bound(upperBounds.begin(), upperBounds.end(), v) - upperBounds.begin());
+    }
+    // The same as SearchByte: the bucket gives the byte or one a few steps below it.
+    std::uint8_t ToByte(float v) const
+    {
+        if (!(v > 0.0f)) return 0;
+        if (v >= 1.0f) return 255;
+        int b = firstByte[int(v * Buckets)];
+        while (b < 255 && v >= upperBounds[b]) ++b;
+        return std::uint8_t(b);
     }
 };
 
@@ -66,24 +78,38 @@ void SimulateColourVision(const QImage& picture, ColourVision vision, QImage& sh
                                                                      : picture.convertToFormat(QImage::Format_RGB888);
     const Matrix& m = Matrices[int(vision)];
     const TransferTables& t = Tables();
-    // A mock-up is mostly runs of one colour, and few colours come back after another:
-    // a small cache keyed by the colour saves nearly every matrix product.
+    // A mock-up is mostly bands and runs of one colour, and few colours come back after
+    // another: a row like the one above is copied, a pixel like the one before repeats its
+    // result, and a small cache keyed by the colour saves nearly every other matrix product.
     struct Slot {
         std::uint32_t key = ~0u;
         Rgb24 value;
     };
     std::array<Slot, 1024> cache{};
-    for (int y = 0; y < source.height(); ++y) {
+    const int width = source.width(), height = source.height();
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    for (int y = 0; y < height; ++y) {
         const std::uint8_t* in = source.constScanLine(y);
         std::uint8_t* out = shown.scanLine(y);
-        for (int x = 0; x < source.width(); ++x, in += 3, out += 3) {
+        if (y > 0 && std::memcmp(in, source.constScanLine(y - 1), rowBytes) == 0) {
+            std::memcpy(out, shown.constScanLine(y - 1), rowBytes);
+            continue;
+        }
+        std::uint32_t lastKey = ~0u;
+        Rgb24 last;
+        for (const std::uint8_t* end = in + rowBytes; in != end; in += 3, out += 3) {
             const std::uint32_t key = std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
-            Slot& slot = cache[(key ^ key >> 10 ^ key >> 20) & 1023];
-            if (slot.key != key) slot = {key, vision == ColourVision::Normal ? Rgb24{in[0], in[1], in[2]}
-                                                                            : Simulate({in[0], in[1], in[2]}, m, t)};
-            out[0] = slot.value.r;
-            out[1] = slot.value.g;
-            out[2] = slot.value.b;
+            if (key != lastKey) {
+                Slot& slot = cache[(key ^ key >> 10 ^ key >> 20) & 1023];
+                if (slot.key != key)
+                    slot = {key, vision == ColourVision::Normal ? Rgb24{in[0], in[1], in[2]}
+                                                                : Simulate({in[0], in[1], in[2]}, m, t)};
+                lastKey = key;
+                last = slot.value;
+            }
+            out[0] = last.r;
+            out[1] = last.g;
+            out[2] = last.b;
         }
     }
 }
