@@ -31,4 +31,18 @@ void EyedropperMoveOverTheWheel(benchmark::State& state)
 }
 BENCHMARK(EyedropperMoveOverTheWheel);
 
+// One render of the preview as the window makes it: the mock-up, the contrast hint
+// and, for every vision but the normal one, the simulated copy shown.
+void RenderPreviewWithHintAndVision(benchmark::State& state)
+{
+    TDepart window;
+    window.SetColourVision(ColourVision(state.range(0)));
+    for (auto _ : state) {
+        ++RoleColour[roDominante]; // a new dominant colour each time, as during a pick
+        window.RenderPreview();
+        benchmark::DoNotOptimize(window.SIm->displayPicture().constBits());
+    }
+}
+BENCHMARK(RenderPreviewWithHintAndVision)->ArgName("vision")->DenseRange(0, 4);
+
 } // namespace

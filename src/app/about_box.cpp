@@ -69,9 +69,14 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::Button1Click(QObject*)
+void TAboutBox::OpenHelp()
 {
     open(QUrl::fromLocalFile(HelpPagePath(ProgramDir, InstalledHelpDir())));
+}
+
+void TAboutBox::Button1Click(QObject*)
+{
+    OpenHelp();
     close();
 }
 

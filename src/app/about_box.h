@@ -26,6 +26,9 @@ public:
     using UrlOpener = std::function<bool(const QUrl&)>;
     void setOpener(UrlOpener opener) { open = std::move(opener); }
 
+    // Opens the help page, as "Aide" does, without closing anything.
+    void OpenHelp();
+
     // Null until the box is first shown.
     QFrame* Panel1 = nullptr;
     QPushButton* OKButton = nullptr;

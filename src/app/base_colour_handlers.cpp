@@ -104,9 +104,7 @@ void TDepart::SpeedButton8Click(QObject*)
         QApplication::beep();
         return;
     }
-    UDteinte->setPosition(complement->hue);
-    UDsat->setPosition(complement->saturation);
-    UDlum->setPosition(complement->luminosity);
+    SetBaseColour(*complement);
 }
 
 void TDepart::bcopyClick(QObject*)

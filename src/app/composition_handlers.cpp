@@ -3,6 +3,7 @@
 #include "app/depart.h"
 
 #include "app/globals.h"
+#include "model/contrast.h"
 #include "model/palette.h"
 #include "pictures/entry_colours.h"
 #include "pictures/preview.h"
@@ -45,6 +46,8 @@ void TDepart::RenderPreview()
     const MockupTemplates templates{*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9],
                                     *BitmapTable[10]};
     RenderMockup(SIm->picture(), RoleColour, templates);
+    SIm->setToolTip(QString::fromStdString(CompositionContrastReport(RoleColour)));
+    ShowPreviewAsSeen();
     SIm->pictureChanged();
 }
 

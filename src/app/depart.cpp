@@ -39,6 +39,11 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     Depart = this;
     buildLayout();
     bindEvents();
+    bindShortcuts();
+    buildContextMenus();
+    bindColourPaste();
+    bindColourVisionMenu();
+    bindColourExports();
     FormCreate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/roles.h"
+#include "pictures/colour_vision.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -18,6 +19,8 @@ class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QMenu;
+struct BaseColour;
 class QPrinter;
 class ScrollBox;
 class Shape;
@@ -74,12 +77,16 @@ public:
     SpeedButtonGroup* RoleButtons;
     Image* SIm;
 
+    // The right-button menus of the code grid and the preview.
+    QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
+
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
 
     // Save and open dialogs, made on first use.
     QFileDialog* SD();
     QFileDialog* OD();
+    QFileDialog* ED(); // exports of the palette and the composition
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -108,12 +115,18 @@ public:
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);
+    void OpenHelp(QObject* Sender);
+    void PasteBaseColour(QObject* Sender);
 
     // Routines
     void ComputePalette();
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
+    void SetBaseColour(const BaseColour& base);
+    // How the preview is shown; its picture is always the composition itself.
+    void SetColourVision(ColourVision vision);
+    ColourVision colourVision = ColourVision::Normal;
 
     // How often the event chains ran, for those who check them.
     struct Counters {
@@ -122,6 +135,7 @@ public:
         int greyComplementSignals = 0;
         int previewRenders = 0;
         int wheelCopies = 0; // the white-cornered wheels made for printing
+        int refusedPastes = 0; // clipboard texts that were no colour code
     } counters;
 
     int Random(int range); // uniform 0 .. range - 1
@@ -155,6 +169,13 @@ private:
     void buildHarmonyArea();
     void buildCompositionArea();
     void bindEvents();
+    void bindShortcuts();
+    void buildContextMenus();
+    void bindColourPaste();
+    void bindColourVisionMenu();
+    void ShowPreviewAsSeen();
+    void bindColourExports();
+    void ExportColours(const QString& text, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();
@@ -164,6 +185,7 @@ private:
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
+    QFileDialog* exportDialog = nullptr;
 
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;

@@ -75,6 +75,16 @@ int RoundProductHalfEven(double x, double factor)
     return std::fmod(whole, 2.0) == 0.0 ? int(whole) : int(whole) + 1;
 }
 
+BaseColour NearestBaseColour(const TPaletteEntry& colour, int greyHue)
+{
+    double H = 0, S = 0, V = 0;
+    RgbToHsv(colour.R, colour.G, colour.B, H, S, V);
+    const int luminosity = RoundProductHalfEven(V / 255.0, 100.0);
+    if (std::isnan(H)) return {greyHue, 0, luminosity};
+    // Hues are a circle: just under 360 rounds to 0, where the hue slider can go.
+    return {int(std::nearbyint(H)) % 360, RoundProductHalfEven(S, 100.0), luminosity};
+}
+
 std::optional<BaseColour> ComplementOf(const TPaletteEntry& first)
 {
     double H = 0, S = 0, V = 0;

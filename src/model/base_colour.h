@@ -39,5 +39,9 @@ struct BaseColour {
 // nothing when that complement is grey and so has no hue.
 std::optional<BaseColour> ComplementOf(const TPaletteEntry& first);
 
+// The base colour whose first palette entry comes nearest to `colour`, rounded as the
+// complement is. A grey has no hue: it keeps `greyHue`, with saturation 0.
+BaseColour NearestBaseColour(const TPaletteEntry& colour, int greyHue);
+
 // Rounds x * factor as if the product were exact, halves to even.
 int RoundProductHalfEven(double x, double factor);

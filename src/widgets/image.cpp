@@ -29,6 +29,7 @@ void Image::setTransparentColour(const QColor& colour)
 
 void Image::paintEvent(QPaintEvent*)
 {
+    const QImage& image = showsDisplay ? display : this->image;
     if (image.isNull()) return;
     QPainter p(this);
     const QRect target = stretch ? rect() : QRect(QPoint(0, 0), image.size());

@@ -19,6 +19,12 @@ public:
     void setPicture(const QImage& picture);
     void pictureChanged() { update(); }
 
+    // A picture shown in place of picture() while showsDisplayPicture() is on, for the
+    // eye only: picture() stays what the control holds and what is read from it.
+    QImage& displayPicture() { return display; }
+    void setShowsDisplayPicture(bool on) { showsDisplay = on; update(); }
+    bool showsDisplayPicture() const { return showsDisplay; }
+
     void setStretch(bool on) { stretch = on; update(); }
     void setTransparentColour(const QColor& colour);
 
@@ -37,6 +43,8 @@ protected:
 
 private:
     QImage image;
+    QImage display;
+    bool showsDisplay = false;
     bool stretch = false;
     std::optional<QColor> transparent;
 };

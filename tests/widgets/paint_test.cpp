@@ -83,6 +83,22 @@ TEST(Image, ShowsItsPictureAtNaturalSizeFromTheTopLeft)
     EXPECT_EQ(shownAt(image, 6, 6), background(image));
 }
 
+TEST(Image, DisplayPictureIsShownOnlyWhileAskedAndNeverHeld)
+{
+    Image image;
+    image.resize(10, 10);
+    image.setPicture(cornersPicture());
+    image.displayPicture() = QImage(4, 4, QImage::Format_RGB888);
+    image.displayPicture().fill(Qt::magenta);
+    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::red)) << "not shown until asked";
+    image.setShowsDisplayPicture(true);
+    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::magenta));
+    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::magenta));
+    EXPECT_EQ(image.picture(), cornersPicture());
+    image.setShowsDisplayPicture(false);
+    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::yellow));
+}
+
 TEST(Image, StretchedPictureFillsTheControl)
 {
     Image image;

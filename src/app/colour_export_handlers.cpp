@@ -1,0 +1,86 @@
+// The palette (code grid's menu) and the composition (preview's menu) exported for
+// other tools: to a file through a save dialog, or to the clipboard.
+#include "app/depart.h"
+
+#include "app/composition_files.h"
+#include "app/globals.h"
+#include "model/colour_exports.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+struct ExportFormat {
+    const char* saveText;
+    const char* copyText;
+    const char* filter;
+    const char* suffix; // with its dot; appended to a chosen name that lacks it
+    std::string (*write)(const std::string& title, const std::vector<NamedColour>& colours);
+};
+
+const ExportFormat ExportFormats[] = {
+    {"Exporter en CSS…", "Copier comme CSS", "Feuilles de style CSS (*.css)", ".css",
+     [](const std::string&, const std::vector<NamedColour>& c) { return CssCustomProperties(c); }},
+    {"Exporter en palette GIMP…", "Copier comme palette GIMP", "Palettes GIMP (*.gpl)", ".gpl", &GimpPalette},
+    {"Exporter en jetons de design…", "Copier comme jetons de design", "Jetons de design (*.tokens.json)",
+     ".tokens.json", [](const std::string&, const std::vector<NamedColour>& c) { return DesignTokens(c); }},
+};
+
+QString ExportSaveName(const QString& chosen, const QString& suffix)
+{
+    return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
+}
+
+} // namespace
+
+QFileDialog* TDepart::ED()
+{
+    if (!exportDialog) {
+        exportDialog = new QFileDialog(this);
+        exportDialog->setAcceptMode(QFileDialog::AcceptSave);
+        exportDialog->setDirectory(ProgramDir);
+    }
+    return exportDialog;
+}
+
+void TDepart::bindColourExports()
+{
+    struct Source {
+        QMenu* menu;
+        const char* title;
+        std::vector<NamedColour> (*colours)();
+    };
+    const Source sources[] = {
+        {TcodeMenu, "Quillane – palette", [] { return PaletteNamedColours(Palette); }},
+        {SImMenu, "Quillane – composition", [] { return CompositionNamedColours(RoleColour); }},
+    };
+    for (const Source& source : sources) {
+        source.menu->addSeparator();
+        for (const ExportFormat& format : ExportFormats) {
+            const auto text = [&format, source] { return format.write(source.title, source.colours()); };
+            connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
+                    [this, text, &format] { ExportColours(QString::fromStdString(text()), format.filter, format.suffix); });
+        }
+        for (const ExportFormat& format : ExportFormats) {
+            const auto text = [&format, source] { return format.write(source.title, source.colours()); };
+            connect(source.menu->addAction(QString::fromUtf8(format.copyText)), &QAction::triggered, this,
+                    [this, text] { Clipboard->setText(QString::fromStdString(text())); });
+        }
+    }
+}
+
+void TDepart::ExportColours(const QString& text, const QString& filter, const QString& suffix)
+{
+    ED()->setNameFilter(filter);
+    const QString chosen = fileSeams.chooseFile(ED());
+    if (chosen.isEmpty()) return;
+    const QString path = ExportSaveName(chosen, suffix);
+    // The dialog asked about the name it was given; a name it never saw is asked about here.
+    if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
+    if (const std::optional<QString> failure = SaveFileAtomically(path, text.toUtf8()))
+        fileSeams.showMessage(QMessageBox::Critical, *failure);
+}

@@ -1,0 +1,52 @@
+// The preview as a visitor with a colour-vision deficiency sees it. Only what the
+// preview shows changes: its picture, the role colours and all that is made from
+// them stay as they are.
+#include "app/depart.h"
+
+#include "widgets/image.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+
+struct VisionEntry {
+    ColourVision vision;
+    const char* text;
+};
+
+constexpr VisionEntry VisionEntries[] = {
+    {ColourVision::Normal, "Vision normale"},
+    {ColourVision::Protanopia, "Protanopie"},
+    {ColourVision::Deuteranopia, "Deutéranopie"},
+    {ColourVision::Tritanopia, "Tritanopie"},
+    {ColourVision::Achromatopsia, "Achromatopsie"},
+};
+
+} // namespace
+
+void TDepart::bindColourVisionMenu()
+{
+    auto* group = new QActionGroup(this);
+    for (const VisionEntry& entry : VisionEntries) {
+        QAction* action = group->addAction(QString::fromUtf8(entry.text));
+        action->setCheckable(true);
+        action->setChecked(entry.vision == colourVision);
+        connect(action, &QAction::triggered, this, [this, vision = entry.vision] { SetColourVision(vision); });
+    }
+    SImMenu->addActions(group->actions());
+}
+
+void TDepart::SetColourVision(ColourVision vision)
+{
+    colourVision = vision;
+    ShowPreviewAsSeen();
+}
+
+void TDepart::ShowPreviewAsSeen()
+{
+    const bool simulated = colourVision != ColourVision::Normal;
+    if (simulated) SimulateColourVision(SIm->picture(), colourVision, SIm->displayPicture());
+    SIm->setShowsDisplayPicture(simulated);
+}

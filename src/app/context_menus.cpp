@@ -1,0 +1,21 @@
+// The right-button menus of the controls that have no right-button use of their own:
+// the code grid and the preview. Each area adds its entries.
+#include "app/depart.h"
+
+#include "widgets/image.h"
+#include "widgets/string_grid.h"
+
+#include <QMenu>
+
+void TDepart::buildContextMenus()
+{
+    const auto withMenu = [this](QWidget* control) {
+        auto* menu = new QMenu(control);
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, menu,
+                [control, menu](QPoint at) { menu->popup(control->mapToGlobal(at)); });
+        return menu;
+    };
+    TcodeMenu = withMenu(Tcode);
+    SImMenu = withMenu(SIm);
+}

@@ -1,0 +1,152 @@
+// The palette and the composition exported through the menus of the code grid and
+// the preview, to files chosen in the save dialog and to the clipboard, read back.
+#include "app_fixture.h"
+
+#include "model/colour_exports.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// name → "#RRGGBB", from a GIMP palette's rows.
+std::map<QString, QString> ReadGimpPalette(const QString& text)
+{
+    std::map<QString, QString> colours;
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), "GIMP Palette");
+    static const QRegularExpression row(R"(^\s*(\d+)\s+(\d+)\s+(\d+)\t(.+)$)");
+    for (const QString& line : lines.mid(4)) {
+        const auto m = row.match(line);
+        EXPECT_TRUE(m.hasMatch()) << line.toStdString();
+        colours[m.captured(4)] = QString::asprintf("#%02X%02X%02X", m.captured(1).toInt(), m.captured(2).toInt(),
+                                                   m.captured(3).toInt());
+    }
+    return colours;
+}
+
+std::map<QString, QString> ReadTokens(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonObject tokens = QJsonDocument::fromJson(json, &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    std::map<QString, QString> colours;
+    for (auto it = tokens.begin(); it != tokens.end(); ++it) {
+        EXPECT_EQ(it.value().toObject()["$type"].toString(), "color");
+        colours[it.key()] = it.value().toObject()["$value"].toString();
+    }
+    return colours;
+}
+
+class ColourExports : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            return answer;
+        };
+        w().fileSeams.confirmReplace = [this](const QString& path) {
+            questions.push_back(path);
+            return false;
+        };
+        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+    }
+
+    void run(QMenu* menu, const char* text)
+    {
+        for (QAction* action : menu->actions())
+            if (action->text() == QString::fromUtf8(text)) return action->trigger();
+        ADD_FAILURE() << "no entry " << text;
+    }
+
+    // What the window shows: grid codes and role swatches' colours, by export name.
+    std::map<QString, QString> paletteShown()
+    {
+        std::map<QString, QString> shown;
+        for (int k = 0; k < PaletteSize; ++k) shown["palette-" + QString::number(k)] = w().Tcode->cell(k);
+        return shown;
+    }
+    std::map<QString, QString> compositionShown()
+    {
+        std::map<QString, QString> shown;
+        for (const NamedColour& c : CompositionNamedColours(RoleColour))
+            shown[QString::fromStdString(c.name)] = QString::fromStdString(CodeText(c.colour));
+        return shown;
+    }
+
+    QTemporaryDir dir;
+    QString answer;
+    QStringList filters;
+    std::vector<QString> questions, messages;
+};
+
+TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
+{
+    answer = dir.filePath("couleurs");
+    run(w().TcodeMenu, "Exporter en palette GIMP…");
+    EXPECT_EQ(filters, QStringList{"Palettes GIMP (*.gpl)"});
+    const QByteArray gpl = Contents(dir.filePath("couleurs.gpl"));
+    EXPECT_TRUE(gpl.contains("\nName: Quillane \xE2\x80\x93 palette\n"));
+    EXPECT_EQ(ReadGimpPalette(QString::fromUtf8(gpl)), paletteShown());
+
+    answer = dir.filePath("compo.tokens.json");
+    run(w().SImMenu, "Exporter en jetons de design…");
+    EXPECT_EQ(filters, QStringList{"Jetons de design (*.tokens.json)"});
+    EXPECT_EQ(ReadTokens(Contents(answer)), compositionShown());
+
+    answer = dir.filePath("compo.CSS");
+    run(w().SImMenu, "Exporter en CSS…");
+    EXPECT_EQ(Contents(answer).toStdString(), CssCustomProperties(CompositionNamedColours(RoleColour)));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ColourExports, ClipboardEntriesHoldTheSameTexts)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    run(w().TcodeMenu, "Copier comme jetons de design");
+    EXPECT_EQ(ReadTokens(clipboard->text().toUtf8()), paletteShown());
+    run(w().SImMenu, "Copier comme palette GIMP");
+    EXPECT_EQ(ReadGimpPalette(clipboard->text()), compositionShown());
+    run(w().TcodeMenu, "Copier comme CSS");
+    EXPECT_TRUE(clipboard->text().startsWith(":root {\n  --palette-0: " + w().Tcode->cell(0) + ";\n"));
+}
+
+TEST_F(ColourExports, AddedSuffixAsksBeforeReplacingAndFailuresAreShown)
+{
+    QFile existing(dir.filePath("garde.css"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("ancien");
+    existing.close();
+    answer = dir.filePath("garde");
+    run(w().SImMenu, "Exporter en CSS…");
+    EXPECT_EQ(questions, std::vector<QString>{dir.filePath("garde.css")});
+    EXPECT_EQ(Contents(dir.filePath("garde.css")), "ancien") << "refused: left as it was";
+
+    answer = dir.filePath("absent/x.css");
+    run(w().SImMenu, "Exporter en CSS…");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains("x.css")) << messages[0].toStdString();
+
+    answer.clear(); // cancelled
+    run(w().TcodeMenu, "Exporter en CSS…");
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+} // namespace

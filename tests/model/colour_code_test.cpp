@@ -1,0 +1,86 @@
+#include "model/base_colour.h"
+#include "model/colour_code.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+TEST(ParseColourCode, TheThreeFormsAndWhatIsRefused)
+{
+    struct Case {
+        std::string text;
+        std::optional<TPaletteEntry> colour;
+    };
+    const Case cases[] = {
+        {"#30C0C0", TPaletteEntry{48, 192, 192}},
+        {"#30c0c0", TPaletteEntry{48, 192, 192}},
+        {"30C0C0", TPaletteEntry{48, 192, 192}},
+        {"  #FF0000\r\n", TPaletteEntry{255, 0, 0}},
+        {"rgb(48, 192, 192)", TPaletteEntry{48, 192, 192}},
+        {"RGB( 0 ,255 , 7 )", TPaletteEntry{0, 255, 7}},
+        {"rgb(0,0,0)", TPaletteEntry{0, 0, 0}},
+        {"\trgb(255, 255, 255)\n", TPaletteEntry{255, 255, 255}},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+        {"#30C0C", std::nullopt},
+        {"#30C0C0C", std::nullopt},
+        {"#30G0C0", std::nullopt},
+        {"# 30C0C0", std::nullopt},
+        {"#FFF", std::nullopt},
+        {"0x30C0C0", std::nullopt},
+        {"bleu", std::nullopt},
+        {"rgb(256, 0, 0)", std::nullopt},
+        {"rgb(-1, 0, 0)", std::nullopt},
+        {"rgb(1, 2)", std::nullopt},
+        {"rgb(1, 2, 3, 4)", std::nullopt},
+        {"rgb(1, 2, 3", std::nullopt},
+        {"rgb(1, 2, 3);", std::nullopt},
+        {"rgb(50%, 0, 0)", std::nullopt},
+        {"rgb(1.5, 0, 0)", std::nullopt},
+        {"rgb(, 0, 0)", std::nullopt},
+        {"rgb(1 2 3)", std::nullopt},
+        {"rgb(99999999999, 0, 0)", std::nullopt},
+        {"#30C0C0 et plus", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseColourCode(c.text), c.colour) << '"' << c.text << '"';
+}
+
+TEST(NearestBaseColour, KnownColoursAndGreys)
+{
+    struct Case {
+        TPaletteEntry colour;
+        BaseColour base;
+    };
+    const Case cases[] = {
+        {{48, 192, 192}, {180, 75, 75}},
+        {{255, 0, 0}, {0, 100, 100}},
+        {{0, 0, 255}, {240, 100, 100}},
+        {{255, 0, 1}, {0, 100, 100}},  // hue 359.76 comes round to 0
+        {{0, 0, 0}, {123, 0, 0}},      // greys keep the hue they are given
+        {{128, 128, 128}, {123, 0, 50}},
+        {{255, 255, 255}, {123, 0, 100}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestBaseColour(c.colour, 123), c.base) << CodeText(c.colour);
+}
+
+// The first palette entry of a base colour leads back to that base colour, give or take
+// the unit its bytes cannot tell apart. Where saturation and luminosity are low, a byte
+// spans more than a degree of hue, so the grid starts at 60 %.
+TEST(NearestBaseColour, FindsTheBaseColourOfAFirstEntry)
+{
+    for (int hue = 0; hue < 360; hue += 7)
+        for (int saturation = 60; saturation <= 100; saturation += 2)
+            for (int luminosity = 60; luminosity <= 100; luminosity += 2) {
+                const BaseColour found = NearestBaseColour(PaletteEntryAt(hue, saturation, luminosity, 0), -1);
+                const int hueGap = std::abs(found.hue - hue);
+                ASSERT_LE(std::min(hueGap, 360 - hueGap), 1) << hue << ' ' << saturation << ' ' << luminosity;
+                ASSERT_LE(std::abs(found.saturation - saturation), 1) << hue << ' ' << saturation << ' ' << luminosity;
+                ASSERT_LE(std::abs(found.luminosity - luminosity), 1) << hue << ' ' << saturation << ' ' << luminosity;
+            }
+}
+
+} // namespace
