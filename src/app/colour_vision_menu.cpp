@@ -3,6 +3,9 @@
 // them stay as they are.
 #include "app/depart.h"
 
+#include "app/globals.h"
+#include "pictures/mockup_as_seen.h"
+
 #include "widgets/image.h"
 
 #include <QAction>
@@ -47,6 +50,14 @@ void TDepart::SetColourVision(ColourVision vision)
 void TDepart::ShowPreviewAsSeen()
 {
     const bool simulated = colourVision != ColourVision::Normal;
-    if (simulated) SimulateColourVision(SIm->picture(), colourVision, SIm->displayPicture());
+    if (simulated) {
+        if (simulatedFixVision != colourVision) {
+            SimulateColourVision(*BitmapTable[7], colourVision, simulatedFix);
+            simulatedFixVision = colourVision;
+        }
+        const MockupTemplates templates{*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9],
+                                        *BitmapTable[10]};
+        RenderMockupAsSeen(SIm->displayPicture(), RoleColour, templates, simulatedFix, colourVision);
+    }
     SIm->setShowsDisplayPicture(simulated);
 }

@@ -174,6 +174,9 @@ private:
     void bindColourPaste();
     void bindColourVisionMenu();
     void ShowPreviewAsSeen();
+    // The fixed elements as the chosen vision shows them, made once for each vision.
+    QImage simulatedFix;
+    ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
     void ExportColours(const QString& text, const QString& filter, const QString& suffix);
     void firstActivation();

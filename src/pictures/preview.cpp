@@ -137,8 +137,14 @@ void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std
 
 void DrawTransparent(QImage& picture, const QImage& fixed)
 {
+    DrawTransparent(picture, fixed, fixed);
+}
+
+void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours)
+{
     const QImage source = as24Bit(fixed);
-    if (source.isNull()) return;
+    const QImage paint = as24Bit(colours);
+    if (source.isNull() || paint.size() != source.size()) return;
     if (picture.format() != QImage::Format_RGB888) picture.convertTo(QImage::Format_RGB888);
     const Rgb24 clear = PixelAt(source, 0, source.height() - 1);
     std::uint8_t eightClear[24];
@@ -147,10 +153,11 @@ void DrawTransparent(QImage& picture, const QImage& fixed)
     const int height = std::min(picture.height(), source.height());
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* f = source.constScanLine(y);
+        const std::uint8_t* c = paint.constScanLine(y);
         std::uint8_t* p = picture.scanLine(y);
         for (int x = clearRunEnd(f, 0, width, clear, eightClear); x < width; x = clearRunEnd(f, x, width, clear, eightClear)) {
             const int end = opaqueRunEnd(f, x, width, clear);
-            std::memcpy(p + 3 * x, f + 3 * x, std::size_t(3 * (end - x)));
+            std::memcpy(p + 3 * x, c + 3 * x, std::size_t(3 * (end - x)));
             x = end;
         }
     }
@@ -163,7 +170,7 @@ void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, c
     const Paint fond(bytesOf(roleColours[roFond]));
     for (int y = 0; y < PreviewSize; ++y) fond.onto(picture.scanLine(y), PreviewSize);
     recolour(picture, templates.dom, bytesOf(roleColours[roDominante]));
-    DrawTransparent(picture, templates.fix);
+    DrawTransparent(picture, templates.fix, templates.fixColours.isNull() ? templates.fix : templates.fixColours);
     recolour(picture, templates.ton, bytesOf(roleColours[roTonique]));
     recolour(picture, templates.tro, bytesOf(roleColours[roTroisieme]));
     recolour(picture, templates.typ, bytesOf(roleColours[roTypo]));

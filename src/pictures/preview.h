@@ -11,6 +11,9 @@
 // its pixels, so handing these around copies no picture.
 struct MockupTemplates {
     QImage dom, fix, ton, tro, typ;
+    // When set, the fixed elements are drawn in these colours instead of their own,
+    // where `fix` is not transparent (a copy of `fix` as another viewer sees it).
+    QImage fixColours;
 };
 MockupTemplates DrawMockupTemplates();
 
@@ -22,6 +25,8 @@ void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std
 // Copies every pixel of `fixed` whose colour is not that of its bottom-left
 // pixel, the transparent colour.
 void DrawTransparent(QImage& picture, const QImage& fixed);
+// The same pixels, taking their colours from `colours` (of the size of `fixed`).
+void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours);
 
 // Rebuilds the whole mock-up in `picture` (made PreviewSize square and 24-bit
 // if it is not) from the role colours, indexed by TRole, each a colour

@@ -1,9 +1,11 @@
 #include "pictures/colour_vision.h"
+#include "pictures/mockup_as_seen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,37 @@ TEST(ColourVision, PictureIsSimulatedPixelByPixel)
                     << int(vision) << " at " << x << ',' << y;
     }
     EXPECT_EQ(picture, original);
+}
+
+
+// The preview shown to a viewer is rendered again from simulated colours; it must be
+// exactly the simulation of the rendered mock-up, whatever the roles hold, including
+// role colours equal to the fixed elements' transparent green.
+TEST(ColourVision, MockupAsSeenIsTheSimulatedMockup)
+{
+    const MockupTemplates templates = DrawMockupTemplates();
+    std::mt19937 random(7);
+    std::vector<std::array<unsigned, 5>> compositions = {
+        {0xFFFFC3, 0x0000FF, 0xC3FFC3, 0x000000, 0xFFFFFF},
+        {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00},
+        {0, 0, 0, 0, 0},
+    };
+    for (int n = 0; n < 5; ++n) {
+        std::array<unsigned, 5> random5{};
+        for (unsigned& c : random5) c = random() & 0xFFFFFF;
+        compositions.push_back(random5);
+    }
+    for (ColourVision vision : AllVisions) {
+        QImage simulatedFix;
+        SimulateColourVision(templates.fix, vision, simulatedFix);
+        for (const auto& colours : compositions) {
+            QImage rendered, expected, shown;
+            RenderMockup(rendered, colours, templates);
+            SimulateColourVision(rendered, vision, expected);
+            RenderMockupAsSeen(shown, colours, templates, simulatedFix, vision);
+            ASSERT_EQ(shown, expected) << "vision " << int(vision) << " dominant " << std::hex << colours[0];
+        }
+    }
 }
 
 } // namespace
