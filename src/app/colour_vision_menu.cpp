@@ -55,9 +55,7 @@ void TDepart::ShowPreviewAsSeen()
             SimulateColourVision(*BitmapTable[7], colourVision, simulatedFix);
             simulatedFixVision = colourVision;
         }
-        const MockupTemplates templates{*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9],
-                                        *BitmapTable[10]};
-        RenderMockupAsSeen(SIm->displayPicture(), RoleColour, templates, simulatedFix, colourVision);
+        RenderMockupAsSeen(SIm->displayPicture(), RoleColour, PreviewTemplates(), simulatedFix, colourVision);
     }
     SIm->setShowsDisplayPicture(simulated);
 }

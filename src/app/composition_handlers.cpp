@@ -40,12 +40,15 @@ void TDepart::FillRoleSwatch(TRole role, unsigned colour)
     RoleSwatch(role)->pictureChanged();
 }
 
+MockupTemplates TDepart::PreviewTemplates() const
+{
+    return {*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9], *BitmapTable[10]};
+}
+
 void TDepart::RenderPreview()
 {
     ++counters.previewRenders;
-    const MockupTemplates templates{*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9],
-                                    *BitmapTable[10]};
-    RenderMockup(SIm->picture(), RoleColour, templates);
+    RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
     SIm->setToolTip(QString::fromStdString(CompositionContrastReport(RoleColour)));
     ShowPreviewAsSeen();
     SIm->pictureChanged();

@@ -2,6 +2,7 @@
 
 #include "model/roles.h"
 #include "pictures/colour_vision.h"
+#include "pictures/preview.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -174,6 +175,7 @@ private:
     void bindColourPaste();
     void bindColourVisionMenu();
     void ShowPreviewAsSeen();
+    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
     // The fixed elements as the chosen vision shows them, made once for each vision.
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;

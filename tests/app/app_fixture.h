@@ -4,6 +4,7 @@
 #include "app/depart.h"
 #include "app/globals.h"
 #include "model/palette.h"
+#include "pictures/preview.h"
 #include "pictures/raster.h"
 #include "widgets/edit.h"
 #include "widgets/image.h"
@@ -50,6 +51,16 @@ protected:
         QTest::mouseMove(over, at);
         QApplication::processEvents();
         return window->counters.formMouseMoves - before;
+    }
+
+    // The preview the five role colours give, drawn apart from the window.
+    QImage expectedPreview() const
+    {
+        QImage picture;
+        RenderMockup(picture, RoleColour,
+                     {window->Bdom->picture(), window->Bfix->picture(), window->Bton->picture(),
+                      window->Btro->picture(), window->Btyp->picture()});
+        return picture;
     }
 
     // What the user sees: every place that shows palette entry k.

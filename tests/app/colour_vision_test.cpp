@@ -43,14 +43,6 @@ protected:
         const QColor c = window->SIm->grab().toImage().pixelColor(at);
         return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
     }
-    QImage expectedPreview() const
-    {
-        QImage picture;
-        RenderMockup(picture, RoleColour,
-                     {w().Bdom->picture(), w().Bfix->picture(), w().Bton->picture(), w().Btro->picture(),
-                      w().Btyp->picture()});
-        return picture;
-    }
     QByteArray savedComposition()
     {
         const QString path = dir.filePath("compo.cmp");

@@ -54,14 +54,6 @@ protected:
 
     QString at(const QString& name) const { return dir.filePath(name); }
 
-    QImage expectedPreview() const
-    {
-        QImage picture;
-        RenderMockup(picture, RoleColour,
-                     {w().Bdom->picture(), w().Bfix->picture(), w().Bton->picture(), w().Btro->picture(),
-                      w().Btyp->picture()});
-        return picture;
-    }
     TDepart& w() const { return *window; }
 
     QTemporaryDir dir;

@@ -50,14 +50,6 @@ protected:
     int renders() const { return window->counters.previewRenders; }
 
     // The preview the five role colours give, drawn apart from the window.
-    QImage expectedPreview() const
-    {
-        QImage picture = NewRaster(PreviewSize, PreviewSize, {1, 2, 3});
-        RenderMockup(picture, RoleColour,
-                     {w().Bdom->picture(), w().Bfix->picture(), w().Bton->picture(), w().Btro->picture(),
-                      w().Btyp->picture()});
-        return picture;
-    }
 
     void expectIdle()
     {
