@@ -60,8 +60,13 @@ void TDepart::bSauveCompoClick(QObject*)
 void TDepart::BoucrirCompoClick(QObject*)
 {
     PrepareCompositionDialog(OD());
-    const QString path = fileSeams.chooseFile(OD());
-    if (path.isEmpty()) return;
+    const QString chosen = fileSeams.chooseFile(OD());
+    if (chosen.isEmpty()) return;
+    OpenComposition(CompositionOpenName(chosen));
+}
+
+void TDepart::OpenComposition(const QString& path)
+{
     if (!HasCompositionExtension(path)) {
         fileSeams.showMessage(QMessageBox::NoIcon, NotACompositionText());
         return;

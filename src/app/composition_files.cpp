@@ -55,6 +55,10 @@ std::optional<QString> SaveFileAtomically(const QString& path, const QByteArray&
         return FileErrorText(target.isDir() ? EISDIR : EACCES, path);
 
     QSaveFile file(path);
+    // A file the user may write in a folder the user may not (a shared folder) has no
+    // room beside it for the temporary file: it is rewritten in place instead. That is
+    // the one save that is not atomic; a failure partway leaves the file incomplete.
+    file.setDirectWriteFallback(true);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return FileErrorText(FailureCode(errno, file), path);
     errno = 0;
@@ -97,6 +101,16 @@ QString NotACompositionText()
 QString CompositionSaveName(const QString& chosen)
 {
     return chosen.endsWith(QLatin1String(".cmp")) ? chosen : chosen + QLatin1String(".cmp");
+}
+
+QString CompositionOpenName(const QString& chosen)
+{
+    const QString suffix = QStringLiteral(".cmp");
+    if (!chosen.endsWith(suffix) || QFileInfo::exists(chosen)) return chosen;
+    const QString typed = chosen.chopped(suffix.size());
+    const QFileInfo typedFile(typed);
+    const bool dialogAppended = !typedFile.fileName().isEmpty() && !typedFile.fileName().contains(u'.');
+    return dialogAppended && typedFile.exists() && !typedFile.isDir() ? typed : chosen;
 }
 
 bool HasCompositionExtension(const QString& path)

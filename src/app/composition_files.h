@@ -16,7 +16,8 @@ QString FileErrorText(int systemCode, const QString& path);
 
 // Writes `bytes` to a temporary file beside `path` and puts it in the target's place only
 // once everything is written and flushed, so that on any failure the previous file stays
-// byte for byte as it was. Returns the failure's text, or nothing when saved.
+// byte for byte as it was. The one exception is a writable file in a folder that refuses
+// new files: it is rewritten in place. Returns the failure's text, or nothing when saved.
 std::optional<QString> SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
 // At most `maxBytes` from the start of a file, read without ever waiting for data that is
@@ -33,6 +34,10 @@ QString NotACompositionText();
 // The name a composition is saved under: the chosen one, with ".cmp" appended unless it
 // already ends in exactly ".cmp" (letter case included).
 QString CompositionSaveName(const QString& chosen);
+
+// The file the open dialog's answer names. The dialog appends ".cmp" to any typed name
+// without a dot; a name that exists as typed (and not with ".cmp") is taken as typed.
+QString CompositionOpenName(const QString& chosen);
 
 // Whether the reader takes the file at all: its extension is "cmp" in any letter case.
 bool HasCompositionExtension(const QString& path);

@@ -113,6 +113,9 @@ public:
     void bSauveCompoClick(QObject* Sender);
     void BoucrirCompoClick(QObject* Sender);
     void BcopieCompoClick(QObject* Sender);
+    // Reads the composition file at `path` as "Ouvrir" does once a file is chosen, with
+    // the same refusals; the command line, the file manager and drops use it too.
+    void OpenComposition(const QString& path);
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);

@@ -67,15 +67,17 @@ private:
     std::string_view rest_;
 };
 
-// The colour in characters 16 to 21 of a role line, or nothing when they are not six
-// hexadecimal digits.
+// The colour in characters 16 to 21 of a role line, or nothing when they do not hold one.
+// Digits are read in either letter case. A first digit of a pair that is not one counts
+// as 0, as HexPairToByte reads it, so files whose codes were padded with a blank or a
+// letter still load; a second digit that is not one refuses the line.
 std::optional<unsigned> RoleLineColour(std::string_view line)
 {
     if (line.size() < CompositionRoleLineLength) return std::nullopt;
     std::string code(line.substr(CompositionLabelLength, CompositionCodeLength));
-    for (char& c : code) {
-        c = UpperCase(c);
-        if (DigitValue(c) < 0) return std::nullopt;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        code[at] = UpperCase(code[at]);
+        if (at % 2 == 1 && DigitValue(code[at]) < 0) return std::nullopt;
     }
     const unsigned red = HexPairToByte(std::string_view(code).substr(0, 2));
     const unsigned green = HexPairToByte(std::string_view(code).substr(2, 2));

@@ -53,9 +53,10 @@ int HexPairToByte(std::string_view pair);
 std::string EncodeCompositionFile(const CompositionColours& colours);
 
 // The five colours of a composition file, or nothing when the bytes are not one: the
-// first line must be the header exactly, and each of the five role lines must hold six
-// hexadecimal digits in characters 16 to 21 (lower case read as upper case). Labels and
-// anything after character 21 or after the sixth line are ignored.
+// first line must be the header exactly, and each of the five role lines must hold three
+// pairs of digits in characters 16 to 21 (lower case read as upper case), read by
+// HexPairToByte: a first digit that is not one counts as 0, a second one refuses the
+// file. Labels and anything after character 21 or after the sixth line are ignored.
 std::optional<CompositionColours> DecodeCompositionFile(std::string_view bytes);
 
 // One role line of the clipboard and printed text: its label and the colour's code.

@@ -135,9 +135,12 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
 {
     Write(at("short.cmp"), Header + "Fond de page: #FFFFFF\r\nDominante   : #C3F");
     Write(at("good.txt"), Contents(QStringLiteral(QUILLANE_FIXTURES_DIR "/initial.cmp")));
+    Write(at("typed"), Contents(QStringLiteral(QUILLANE_FIXTURES_DIR "/initial.cmp")));
     const std::pair<QString, QString> cases[] = {
         {at("short.cmp"), NotACompositionText()},
         {at("good.txt"), NotACompositionText()},
+        // Typed as "typed", which exists: the dialog's ".cmp" is not what the user named.
+        {at("typed.cmp"), NotACompositionText()},
         {at("missing.cmp"), "Fichier introuvable\n" + at("missing.cmp")},
     };
     const std::array<unsigned, RoleCount> before = RoleColour;

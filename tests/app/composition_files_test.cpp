@@ -14,7 +14,10 @@
 #include <future>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +121,40 @@ std::optional<Result> WithinSeconds(std::function<Result()> read, const QString&
     return std::nullopt;
 }
 
+// Runs `check` with an ordinary user's rights, which root lacks: as it is for a user; for
+// root in a child process that drops to "nobody" first. Returns the check's exit status,
+// or nothing, with `why` set, where root cannot drop its rights or nobody cannot reach
+// the folder `reach`. The child does nothing but the check, so that nothing else runs after fork.
+std::optional<int> AsOrdinaryUser(const std::function<int()>& check, const QString& reach, std::string* why)
+{
+    if (geteuid() != 0) return check();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        *why = "there is no user nobody to drop to";
+        return std::nullopt;
+    }
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const QByteArray reachable = QFile::encodeName(reach);
+    constexpr int CannotDrop = 125, CannotReach = 124;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(CannotDrop);
+        if (::access(reachable.constData(), R_OK | X_OK) != 0) ::_exit(CannotReach);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        *why = "no child process to drop rights in";
+        return std::nullopt;
+    }
+    if (!WIFEXITED(status)) return 128 + WTERMSIG(status);
+    if (WEXITSTATUS(status) == CannotDrop) *why = "root cannot drop its rights here";
+    if (WEXITSTATUS(status) == CannotReach) *why = "nobody cannot reach " + reach.toStdString();
+    if (!why->empty()) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
 class SaveFileAtomicallyTest : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -178,12 +215,59 @@ TEST_F(SaveFileAtomicallyTest, ReadOnlyPlaceKeepsThePreviousFile)
 
 TEST_F(SaveFileAtomicallyTest, ReadOnlyFileIsNotReplaced)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     const QString target = path("compo.cmp");
     Write(target, "previous");
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
-    EXPECT_EQ(SaveFileAtomically(target, Fixture("initial.cmp")), Expected("Accès au fichier refusé", target));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QByteArray bytes = Fixture("initial.cmp");
+    std::string why;
+    const std::optional<int> refused = AsOrdinaryUser(
+        [&] { return SaveFileAtomically(target, bytes) == Expected("Accès au fichier refusé", target) ? 0 : 1; },
+        dir.path(), &why);
+    if (!refused) GTEST_SKIP() << why;
+    EXPECT_EQ(*refused, 0);
     EXPECT_EQ(Contents(target), "previous");
+    EXPECT_EQ(Entries(dir.path()), QStringList{"compo.cmp"});
+}
+
+TEST_F(SaveFileAtomicallyTest, FilesOfAFolderThatRefusesNewFilesAreRewrittenInPlaceIfWritable)
+{
+    // A shared folder: its files may be written, but nothing may be made beside them.
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool saved;
+    };
+    const Case cases[] = {{"shared.cmp", 0666, true}, {"locked.cmp", 0444, false}};
+    const QString folder = path("shared");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+    const QByteArray bytes = Fixture("initial.cmp");
+    ASSERT_EQ(bytes.size(), 173);
+    for (const Case& c : cases) {
+        Write(folder + '/' + c.name, QByteArray(5000, 'o'));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder + '/' + c.name).constData(), c.mode), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    for (const Case& c : cases) {
+        const QString target = folder + '/' + c.name;
+        std::string why;
+        const std::optional<int> failed = AsOrdinaryUser(
+            [&] {
+                const std::optional<QString> failure = SaveFileAtomically(target, bytes);
+                if (!failure) return 0;
+                return *failure == Expected("Accès au fichier refusé", target) ? 1 : 2;
+            },
+            folder, &why);
+        if (!failed) {
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            GTEST_SKIP() << why;
+        }
+        EXPECT_EQ(*failed, c.saved ? 0 : 1) << c.name;
+        EXPECT_EQ(Contents(target), c.saved ? bytes : QByteArray(5000, 'o')) << c.name;
+    }
+    EXPECT_EQ(Entries(folder), (QStringList{"locked.cmp", "shared.cmp"}));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
 TEST_F(SaveFileAtomicallyTest, FullDiskKeepsThePreviousFileByteForByte)
@@ -341,6 +425,20 @@ TEST(CompositionFileNames, SaveNameGetsTheExtensionUnlessExactlyCmp)
         {"/d.cmp/compo", "/d.cmp/compo.cmp"},   {"/d/compo.cmp.bak", "/d/compo.cmp.bak.cmp"},
     };
     for (const auto& [chosen, saved] : cases) EXPECT_EQ(CompositionSaveName(chosen), saved) << chosen.toStdString();
+}
+
+TEST(CompositionFileNames, OpenDialogAnswerIsTakenAsTypedWhenOnlyThatExists)
+{
+    // The dialog answers name.cmp for a typed name without a dot.
+    QTemporaryDir dir;
+    for (const char* name : {"zero", "both", "both.cmp", "a.b"}) Write(dir.filePath(name), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"zero.cmp", "zero"},         {"both.cmp", "both.cmp"},     {"none.cmp", "none.cmp"},
+        {"folder.cmp", "folder.cmp"}, {"a.b.cmp", "a.b.cmp"},       {"zero.CMP", "zero.CMP"},
+    };
+    for (const auto& [answer, opened] : cases)
+        EXPECT_EQ(CompositionOpenName(dir.filePath(answer)), dir.filePath(opened)) << answer;
 }
 
 TEST(CompositionFileNames, ReaderTakesTheExtensionInAnyCase)

@@ -31,6 +31,12 @@ std::string InitialFileWithLine(int number, const std::string& line)
     return bytes.replace(start, end - start, line);
 }
 
+CompositionColours With(CompositionColours colours, TRole role, unsigned colour)
+{
+    colours[role] = colour;
+    return colours;
+}
+
 const std::string Header = "Ce mod\xE8le de composition utilise les couleurs suivantes:";
 
 TEST(CompositionFile, InitialCompositionSavesAsTheHandWrittenFile)
@@ -70,6 +76,9 @@ TEST(CompositionFile, FilesTheReaderAccepts)
         {"labels are ignored", InitialFileWithLine(3, "\x01\xFFz\t;#  \xE8\xE8 \x7F--:80FF00"), greenDominante},
         {"a lone LF is part of the label", InitialFileWithLine(3, "Domi\nnante  : #80FF00"), greenDominante},
         {"lower-case digits", InitialFileWithLine(3, "Dominante   : #80ff00"), greenDominante},
+        // A first digit that is not one reads as 0; the second digit of its pair still counts.
+        {"bad first digits", InitialFileWithLine(3, "Dominante   : #G8 FZ0"), With(initial, roDominante, 0x00000F08)},
+        {"blank first digit", InitialFileWithLine(5, "3\xE8 couleur  : #C3 FC3"), With(initial, roTroisieme, 0x00C30FC3)},
         {"CR alone ends lines", Header + "\r" + roleLines, initial},
         {"no line end after the last line", Header + "\r\n" + roleLines, initial},
         {"text after the code", InitialFileWithLine(2, "Fond de page: #FFFFFF ; fond blanc"), initial},
@@ -105,10 +114,9 @@ TEST(CompositionFile, FilesTheReaderRefuses)
         {"empty role line", InitialFileWithLine(2, "")},
         {"missing role line", initial.substr(0, initial.rfind("Typographie"))},
         {"missing role line, no line end", initial.substr(0, initial.rfind("\r\nTypographie"))},
-        {"bad first digit", InitialFileWithLine(2, "Fond de page: #GFFFFF")},
         {"bad second digit", InitialFileWithLine(3, "Dominante   : #C3FFFG")},
-        {"blank inside the code", InitialFileWithLine(5, "3\xE8 couleur  : #C3 FC3")},
-        {"bad digit in the last role line", InitialFileWithLine(6, "Typographie : #00000x")},
+        {"blank second digit", InitialFileWithLine(5, "3\xE8 couleur  : #C3F C3")},
+        {"bad second digit in the last role line", InitialFileWithLine(6, "Typographie : #00000x")},
         {"role line past the cap", InitialFileWithLine(4, "Tonique     : #FF0000" + std::string(256 - 20, ' '))},
         {"sixth line past the cap", initial.substr(0, initial.size() - 2) + std::string(1 << 20, ' ')},
     };
