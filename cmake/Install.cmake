@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out for a Linux desktop, in the places GNUInstallDirs
 # names: the program, its help page, a desktop entry, the icon in the hicolor theme
 # at every usual size, and the AppStream metainfo read by software centres.
@@ -30,6 +31,10 @@ add_custom_target(quillane_theme_icons ALL DEPENDS ${QUILLANE_ICON_FILES})
 # The window's WM_CLASS, by which an X11 task bar finds the entry: Qt names the
 # class after the application name.
 set(QUILLANE_WM_CLASS "Quillane")
+# Composition files: their type for file managers, opened by the entry's %f.
+set(QUILLANE_MIME_TYPE application/x-quillane-composition)
+set(QUILLANE_MIME_FILE "${QUILLANE_GENERATED_DIR}/${QUILLANE_APP_ID}.xml")
+configure_file(data/quillane-mime.xml.in "${QUILLANE_MIME_FILE}" @ONLY)
 configure_file(data/quillane.desktop.in "${QUILLANE_DESKTOP_FILE}" @ONLY)
 configure_file(data/quillane.metainfo.xml.in "${QUILLANE_METAINFO_FILE}" @ONLY)
 
@@ -39,3 +44,33 @@ install(DIRECTORY aide/ DESTINATION "${CMAKE_INSTALL_DATADIR}/quillane/aide")
 install(FILES "${QUILLANE_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${QUILLANE_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(DIRECTORY "${QUILLANE_ICON_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+install(FILES "${QUILLANE_MIME_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
+
+# The manual page, in English and in French, compressed the way man finds them.
+set(QUILLANE_HELP_PAGE "${CMAKE_INSTALL_FULL_DATADIR}/quillane/aide/index.htm")
+set(QUILLANE_MAN_PAGES "")
+foreach(page IN ITEMS quillane.1 quillane.fr.1)
+  configure_file("data/${page}.in" "${QUILLANE_GENERATED_DIR}/man/${page}" @ONLY)
+  add_custom_command(OUTPUT "${QUILLANE_GENERATED_DIR}/man/${page}.gz"
+    COMMAND gzip -9nfk "${QUILLANE_GENERATED_DIR}/man/${page}"
+    DEPENDS "${QUILLANE_GENERATED_DIR}/man/${page}"
+    COMMENT "Compressing the manual page ${page}")
+  list(APPEND QUILLANE_MAN_PAGES "${QUILLANE_GENERATED_DIR}/man/${page}.gz")
+endforeach()
+add_custom_target(quillane_man_pages ALL DEPENDS ${QUILLANE_MAN_PAGES})
+install(FILES "${QUILLANE_GENERATED_DIR}/man/quillane.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${QUILLANE_GENERATED_DIR}/man/quillane.fr.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/fr/man1"
+        RENAME quillane.1.gz)
+
+# The terms of the licence and the history, where Debian looks for them.
+set(QUILLANE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/quillane")
+add_custom_command(OUTPUT "${QUILLANE_GENERATED_DIR}/changelog.gz"
+  COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/data/changelog" > "${QUILLANE_GENERATED_DIR}/changelog.gz"
+  DEPENDS "${CMAKE_SOURCE_DIR}/data/changelog"
+  COMMENT "Compressing the changelog")
+add_custom_target(quillane_changelog ALL DEPENDS "${QUILLANE_GENERATED_DIR}/changelog.gz")
+set(QUILLANE_PACKAGE_CONTACT "Quillane <auteur@quillane.example.org>")
+set(CPACK_PACKAGE_CONTACT "${QUILLANE_PACKAGE_CONTACT}")
+configure_file(data/copyright.in "${QUILLANE_GENERATED_DIR}/copyright" @ONLY)
+install(FILES "${QUILLANE_GENERATED_DIR}/copyright" "${QUILLANE_GENERATED_DIR}/changelog.gz"
+        DESTINATION "${QUILLANE_DOC_DIR}")

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks of Quillane. It is read before any window exists, so that
+// --help and --version answer on a machine without a display.
+struct CommandLine {
+    QString composition;         // the file to open once the window is up; empty: none
+    std::optional<int> exitCode; // set when the program stops here: help, version, a fault
+    QString output;              // what to print before stopping
+    bool toStandardError = false;
+};
+
+// Reads `arguments` (the program's name first). The texts are French when `french`; the
+// parser's own words ("Utilisation", "Options") come from Qt's translator, so a French
+// run installs it first. Options that Qt takes itself (-platform, -style, ...) are let
+// through to it.
+CommandLine ReadCommandLine(const QStringList& arguments, bool french);
+
+// Whether the user's language is French, as the environment says (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG).
+bool UserSpeaksFrench();
+
+// The arguments with those that Qt's GUI start-up takes itself removed.
+QStringList WithoutToolkitOptions(const QStringList& arguments);
+
+// The platform a -platform option names, or nothing.
+QString PlatformOption(const QStringList& arguments);

@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The type of composition files, compiled by update-mime-database as the desktop does:
+# the XML must be taken, the glob must match in any letter case, and the magic must
+# look for the header. -DMIME_XML=<file> -DWORK=<scratch folder> -DTYPE=<mime type>
+find_program(update update-mime-database)
+if(NOT update)
+  message("update-mime-database is not installed: skipped")
+  return()
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${MIME_XML}" DESTINATION "${WORK}/mime/packages")
+execute_process(COMMAND "${update}" -V "${WORK}/mime" RESULT_VARIABLE failed ERROR_VARIABLE said OUTPUT_VARIABLE said)
+if(failed OR said MATCHES "[Ee]rror|[Ww]arning|[Uu]nknown")
+  message(FATAL_ERROR "update-mime-database refused ${MIME_XML}:\n${said}")
+endif()
+file(STRINGS "${WORK}/mime/globs2" globs)
+if(NOT globs MATCHES "[0-9]+:${TYPE}:\\*\\.cmp" OR globs MATCHES ":cs")
+  message(FATAL_ERROR "no case-insensitive *.cmp glob for ${TYPE}:\n${globs}")
+endif()
+file(READ "${WORK}/mime/magic" magic HEX)
+string(HEX "${TYPE}" type_hex)
+string(HEX "le de composition utilise les couleurs suivantes:" header_hex)
+if(NOT magic MATCHES "${type_hex}" OR NOT magic MATCHES "${header_hex}")
+  message(FATAL_ERROR "the magic of ${TYPE} does not look for the header line")
+endif()
+message(STATUS "${TYPE}: *.cmp in any case, and the header line as magic")
