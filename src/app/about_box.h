@@ -7,6 +7,10 @@
 #include <string_view>
 
 class Image;
+class QString;
+
+// The hint of the free-use line: the licence Quillane is under.
+QString LicenceHint();
 class QFrame;
 class QLabel;
 class QPushButton;

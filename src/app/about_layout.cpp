@@ -57,6 +57,12 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 } // namespace
 
+QString LicenceHint()
+{
+    return QStringLiteral("Quillane est un logiciel libre : vous pouvez le redistribuer et le modifier selon "
+                          "les termes de la licence publique générale GNU (GNU GPL), version 3 ou ultérieure.");
+}
+
 void TAboutBox::buildLayout()
 {
     setFont(SansFont(11));
@@ -89,6 +95,8 @@ void TAboutBox::buildLayout()
         this->*entry.member = label;
     }
     Label3->setCursor(Qt::PointingHandCursor);
+    // The free-use line keeps its words; its hint names the licence.
+    Label2->setToolTip(LicenceHint());
 
     QFont buttonFont = SansFont(16);
     buttonFont.setBold(true);

@@ -101,6 +101,15 @@ TEST_F(AboutBoxTest, ControlsStandAtTheirPlacesWithTheirTexts)
     }
 }
 
+TEST_F(AboutBoxTest, TheFreeUseLineKeepsItsWordsAndItsHintNamesTheLicence)
+{
+    box->show();
+    EXPECT_EQ(box->Label2->text(), QString::fromUtf8("Utilisation libre et gratuite, sans garantie. "
+                                                     "Vos remarques et suggestions sont les bienvenues."));
+    const QString hint = box->Label2->toolTip();
+    EXPECT_TRUE(hint.contains("licence publique générale GNU (GNU GPL), version 3 ou ultérieure")) << hint.toStdString();
+}
+
 TEST_F(AboutBoxTest, ColoursFontsAndCursors)
 {
     box->show();
