@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One eyedropper move over the wheel as the window handles it: the pixel read,
 // the role swatch, its hint, the preview rendered and everything repainted.
 #include "app/depart.h"

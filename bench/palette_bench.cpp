@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette's cost: the work alone, the whole computation with the window's
 // controls, and a full slider notification through the handler chain.
 #include "app/depart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one render of the composition preview: the page fill, four
 // recolouring passes and the fixed elements over 185 x 185 pixels.
 #include "pictures/preview.h"

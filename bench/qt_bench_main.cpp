@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks of the window inside a QApplication, on the offscreen
 // platform unless the environment names another.
 #include <QApplication>

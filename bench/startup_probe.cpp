@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_probe quillane|empty|text: shows Quillane's main window, an empty
 // window of the same size, or one holding a single line edit (which pays for
 // the font database, as any window showing text does), and quits as soon as

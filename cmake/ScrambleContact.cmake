@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillane_scramble_contact(<target text> <header> <key name> <data name>)
 #
 # Writes <header> declaring <key name> (nine lower-case letters) and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the file BINARY contains the bytes of the text PLAIN anywhere.
 cmake_minimum_required(VERSION 3.25)
 if(PLAIN STREQUAL "")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests inside a QApplication on whatever platform the environment names
 // (the offscreen one under CTest).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon into an icon-theme tree, at every size the desktop asks
 // for, drawn by the same code as the window's icon:
 //   quillane_icons FOLDER NAME  ->  FOLDER/<n>x<n>/apps/NAME.png

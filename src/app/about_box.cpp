@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its window, its handlers, and the main window's "?" button.
 #include "app/about_box.h"
 

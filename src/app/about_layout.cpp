@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the controls of the About box at their places.
 #include "app/about_box.h"
 

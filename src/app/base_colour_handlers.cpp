@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the base-colour controls. Setting a control from here
 // notifies at once, so the handlers nest; `Updating` stops the nesting and
 // `ApplyingPreset` keeps a preset's name shown while it is applied.

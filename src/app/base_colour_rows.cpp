@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/base_colour_rows.h"
 
 #include "model/base_colour.h"

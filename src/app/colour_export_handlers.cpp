@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette (code grid's menu) and the composition (preview's menu) exported for
 // other tools: to a file through a save dialog, or to the clipboard.
 #include "app/depart.h"

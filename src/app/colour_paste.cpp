@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A base colour from a code copied elsewhere: Ctrl+V in the window (the edits keep
 // their own paste) and the code grid's menu.
 #include "app/depart.h"

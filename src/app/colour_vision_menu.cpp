@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview as a visitor with a colour-vision deficiency sees it. Only what the
 // preview shows changes: its picture, the role colours and all that is made from
 // them stay as they are.

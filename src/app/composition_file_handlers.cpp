@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, reading and copying the composition: the handlers run the dialogs
 // and hand the role colours to the files and texts of compositions.
 #include "app/depart.h"

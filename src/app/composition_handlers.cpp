@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five role colours, the eyedropper that picks them and the preview that
 // shows them on the page mock-up.
 #include "app/depart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-button menus of the controls that have no right-button use of their own:
 // the code grid and the preview. Each area adds its entries.
 #include "app/depart.h"

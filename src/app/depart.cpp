@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window and the bindings of its events.
 #include "app/depart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the controls of the main window at their places.
 #include "app/depart.h"
 

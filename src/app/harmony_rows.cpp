@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of harmony swatches: made once, then only re-coloured, resized,
 // shown and hidden.
 #include "app/harmony_rows.h"

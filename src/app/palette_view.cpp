@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette: computed from the track bars, painted into the wheel, the
 // shapes and the code grid.
 #include "app/depart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two printed pages: the palette beside the presets, the composition above the preview.
 #include "app/depart.h"
 

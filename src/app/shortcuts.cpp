@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a desktop user expects: each runs the handler of the button that does the same.
 #include "app/depart.h"
 

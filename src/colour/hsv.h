@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Conversions between HSV (hue in degrees, saturation and value 0..1) and RGB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/unscramble.h"
 
 std::string Unscramble(std::string_view key, std::string_view data)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/entry_colours.h"
 
 Rgb24 RasterColour(const TPaletteEntry& entry)

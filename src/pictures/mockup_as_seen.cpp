@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/mockup_as_seen.h"
 
 void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColours, MockupTemplates templates,

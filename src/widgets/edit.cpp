@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/edit.h"
 
 Edit::Edit(int maxLength, const QString& text, QWidget* parent) : QLineEdit(text, parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/list_box.h"
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)

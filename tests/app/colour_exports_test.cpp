@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette and the composition exported through the menus of the code grid and
 // the preview, to files chosen in the save dialog and to the clipboard, read back.
 #include "app_fixture.h"

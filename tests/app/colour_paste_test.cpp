@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colour code on the clipboard becomes the base colour, through the up-downs.
 #include "app_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's menu shows the composition as a visitor with a colour-vision
 // deficiency sees it; nothing made from the composition changes.
 #include "app_fixture.h"

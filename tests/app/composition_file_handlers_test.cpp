@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diskette, the folder and the pages above the preview, driven by their
 // buttons; the dialogs and message boxes are answered by the test.
 #include "app_fixture.h"

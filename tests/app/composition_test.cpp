@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five roles as a designer uses them: a role button arms the eyedropper,
 // the wheel and the palette shapes give colours, the background gives the old
 // one back, and the preview follows.

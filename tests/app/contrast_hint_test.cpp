@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's hint reports the contrast of the composition's text pairs and
 // follows every render.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The harmony rows as the user sees them: chosen from the list, following the
 // palette, scrolled, and silent to the window's pointer handler.
 #include "app_fixture.h"

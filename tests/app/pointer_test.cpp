@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer moves reach only the topmost control: the window's own handler runs
 // over the bare background, the scheme list and the empty scroll box only.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both printed pages go through the real handlers to PDF files (the print dialog
 // answered by the test), which poppler turns back into pixels and words.
 #include "app_fixture.h"

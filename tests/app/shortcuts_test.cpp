@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard shortcuts run the handlers of the buttons they stand for.
 #include "app_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every palette input against an exact evaluation of p, q and t: the doubles
 // S, V and frac are turned into integers over 2^60, the products are formed
 // exactly in 192-bit integers, and the result is rounded once to a double.

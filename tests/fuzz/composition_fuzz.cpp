@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the composition reader and HexPairToByte: no crash, no sanitizer
 // report, and the reader's promises hold for any bytes.
 #include "model/composition_text.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a scratch DESTDIR and checks that every file lands
 # where the program and the desktop look for it.
 file(REMOVE_RECURSE "${DESTDIR}")

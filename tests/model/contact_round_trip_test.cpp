@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build tool's scrambled headers give back their targets through Unscramble.
 #include "model/unscramble.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic that places the two printed pages.
 #include "model/print_layout.h"
 

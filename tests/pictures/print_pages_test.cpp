@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two printed pages painted on a raster: where the layout puts things and
 // how they look there.
 #include "pictures/print_pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel's geometry is what the palette's flood fills rely on; checked pixel by pixel.
 #include "model/palette.h"
 #include "pictures/wheel.h"

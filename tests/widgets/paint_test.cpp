@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drawn controls put on the screen, read back pixel by pixel.
 #include "widgets/bevel.h"
 #include "widgets/image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/edit.h"
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
