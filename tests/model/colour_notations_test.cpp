@@ -2,12 +2,9 @@
 #include "model/colour_notations.h"
 
 #include "model/colour_code.h"
-#include "model/colour_spaces.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <optional>
 #include <string>
 
 namespace {
@@ -37,28 +34,12 @@ TEST(ColourNotations, KnownColoursInEachNotation)
     }
 }
 
-// The notations read back as a style sheet reads them: numbers into the colour space,
-// sRGB by gamut mapping, rounded to bytes. Nothing when the text is not the whole notation.
-std::optional<TPaletteEntry> ReadBack(const std::string& text)
-{
-    double a = 0, b = 0, c = 0;
-    int end = -1;
-    const char* s = text.c_str();
-    if (std::sscanf(s, "hsl(%lf %lf%% %lf%%)%n", &a, &b, &c, &end) == 3 && end == int(text.size()))
-        return ToBytes(HslToSrgb({a, b / 100, c / 100}));
-    if (std::sscanf(s, "oklch(%lf%% %lf %lf)%n", &a, &b, &c, &end) == 3 && end == int(text.size()))
-        return ToBytes(GamutMapToSrgb(OkLch{a / 100, b, c}));
-    if (std::sscanf(s, "rgb(%lf %lf %lf)%n", &a, &b, &c, &end) == 3 && end == int(text.size()))
-        return ToBytes({a / 255, b / 255, c / 255});
-    return ParseColourCode(text);
-}
-
 TEST(ColourNotations, EveryNotationReadsBackAsTheSameBytes)
 {
     const auto expectRoundTrip = [](const TPaletteEntry& colour, auto... notations) {
         for (std::string (*write)(const TPaletteEntry&) : {notations...}) {
             const std::string text = write(colour);
-            const auto back = ReadBack(text);
+            const auto back = ParseColourCode(text); // the reader of pasted and dropped colours
             ASSERT_TRUE(back) << text;
             ASSERT_EQ(*back, colour) << text;
         }
