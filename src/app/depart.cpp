@@ -3,6 +3,7 @@
 
 #include "app/accessible_names.h"
 #include "app/base_colour_rows.h"
+#include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
 #include "app/keyboard_routes.h"
@@ -24,7 +25,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -157,8 +157,7 @@ int TDepart::Random(int range)
 QFileDialog* TDepart::SD()
 {
     if (!saveDialog) {
-        saveDialog = new QFileDialog(this);
-        saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog = NewFileDialog(this, QFileDialog::AcceptSave);
         saveDialog->setOption(QFileDialog::ReadOnly, false);
     }
     return saveDialog;
@@ -167,8 +166,7 @@ QFileDialog* TDepart::SD()
 QFileDialog* TDepart::OD()
 {
     if (!openDialog) {
-        openDialog = new QFileDialog(this);
-        openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog = NewFileDialog(this, QFileDialog::AcceptOpen);
         // The name typed need not exist: reading it then says so.
         openDialog->setFileMode(QFileDialog::AnyFile);
     }
