@@ -180,7 +180,7 @@ private:
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
-    void ExportColours(const QString& text, const QString& filter, const QString& suffix);
+    void ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();
