@@ -3,6 +3,8 @@
 
 #include "app/accessible_names.h"
 #include "app/base_colour_rows.h"
+#include "app/colour_copy_menus.h"
+#include "app/colour_drags.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
@@ -49,6 +51,8 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     bindColourVisionMenu();
     bindColourExports();
     FormCreate();
+    new ColourCopyMenus(this);
+    new ColourDrags(this);
     // Beyond the layout: names for screen readers and a key for every command.
     NameControlsForAccessibility(*this);
     new KeyboardRoutes(*this);
