@@ -206,7 +206,8 @@ QAccessibleInterface* DrawnControlsFactory(const QString&, QObject* object)
 void DropInterfaceMadeBefore(QWidget* control)
 {
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
-    if (made && !dynamic_cast<NamedControl*>(made)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (made && !dynamic_cast<NamedControl*>(made) && !dynamic_cast<GridList*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 Naming& NamingFor(QWidget* control)
