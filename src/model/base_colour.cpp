@@ -138,8 +138,9 @@ struct Window {
 // almost always right, give or take two steps (#71A3F1). The saturation can be a dozen
 // steps off where CIEDE2000 prefers a little of a component near 0 (cyans), and more near
 // black. The hue is within a few degrees unless the colour is pale: a degree moves the
-// middle component by 256 V S / 60 bytes, and the second box spans two bytes of it; for a grey every hue, as the palette still tints
-// there (saturation 0 counts as 1 %) and which tint shows least depends on the luminosity.
+// middle component by 256 V S / 60 bytes, and the second box spans two bytes of it; for a
+// grey every hue, as the palette still tints there (saturation 0 counts as 1 %) and which
+// tint shows least depends on the luminosity.
 std::array<Window, 2> WindowsAround(const TPaletteEntry& colour, const BaseColour& start)
 {
     const double value = std::max({colour.R, colour.G, colour.B}) / 255.0;
