@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/bevel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QPainter>
 
 Bevel::Bevel(Edge edge, QWidget* parent) : QWidget(parent), edge(edge)
 {
+    InstallAccessibleInterfaces(); // read as a separator
     KeepPointerMovesToSelf(this);
 }
 

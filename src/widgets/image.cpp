@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/image.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QBitmap>
@@ -20,6 +21,12 @@ void Image::setPicture(const QImage& picture)
 {
     image = picture;
     update();
+}
+
+void Image::pictureChanged()
+{
+    update();
+    AnnounceAccessibleChange(this);
 }
 
 void Image::setTransparentColour(const QColor& colour)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/shape.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QMouseEvent>
@@ -16,6 +17,7 @@ void Shape::setBrushColour(const QColor& colour)
     brush = colour;
     filled = true;
     update();
+    AnnounceAccessibleChange(this);
 }
 
 void Shape::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/string_grid.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 StringGrid::StringGrid(int rowCount, int rowHeight, int columnWidth, QWidget* parent)
     : QWidget(parent), cells(rowCount), rowHeight(rowHeight), columnWidth(columnWidth)
 {
+    InstallAccessibleInterfaces();
     KeepPointerMovesToSelf(this);
     setFocusPolicy(Qt::ClickFocus); // not reached by Tab
     setAutoFillBackground(true);
@@ -21,6 +23,7 @@ void StringGrid::setRow(int row)
     if (row < 0 || row >= rowCount() || row == current) return;
     current = row;
     update();
+    AnnounceAccessibleCurrentItem(this, row);
 }
 
 void StringGrid::setCell(int row, const QString& text)
@@ -28,6 +31,7 @@ void StringGrid::setCell(int row, const QString& text)
     if (cells[row] == text) return;
     cells[row] = text;
     update(0, row * rowPitch(), width(), rowPitch());
+    AnnounceAccessibleChange(this, row);
 }
 
 int StringGrid::rowAt(QPoint at) const
