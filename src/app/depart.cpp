@@ -44,6 +44,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     bindColourPaste();
     bindColourVisionMenu();
     bindColourExports();
+    bindScreenPicker();
     FormCreate();
 }
 

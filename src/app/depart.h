@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 struct BaseColour;
 class QPrinter;
+class ScreenPicker;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -80,6 +81,10 @@ public:
 
     // The right-button menus of the code grid and the preview.
     QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
+    QMenu* IMMenu = nullptr; // the wheel's: its left button and moves stay the eyedropper's
+
+    // "Prélever à l'écran": a colour from anywhere on the screen.
+    ScreenPicker* screenPicker = nullptr;
 
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
@@ -180,6 +185,7 @@ private:
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
+    void bindScreenPicker();
     void ExportColours(const QString& text, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
