@@ -3,12 +3,12 @@
 #include "app/depart.h"
 
 #include "app/composition_files.h"
+#include "app/file_dialog.h"
 #include "app/globals.h"
 #include "model/colour_exports.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -40,8 +40,7 @@ QString ExportSaveName(const QString& chosen, const QString& suffix)
 QFileDialog* TDepart::ED()
 {
     if (!exportDialog) {
-        exportDialog = new QFileDialog(this);
-        exportDialog->setAcceptMode(QFileDialog::AcceptSave);
+        exportDialog = NewFileDialog(this, QFileDialog::AcceptSave);
         exportDialog->setDirectory(ProgramDir);
     }
     return exportDialog;

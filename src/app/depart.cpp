@@ -2,6 +2,7 @@
 #include "app/depart.h"
 
 #include "app/base_colour_rows.h"
+#include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
 #include "pictures/entry_colours.h"
@@ -21,7 +22,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -151,8 +151,7 @@ int TDepart::Random(int range)
 QFileDialog* TDepart::SD()
 {
     if (!saveDialog) {
-        saveDialog = new QFileDialog(this);
-        saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog = NewFileDialog(this, QFileDialog::AcceptSave);
         saveDialog->setOption(QFileDialog::ReadOnly, false);
     }
     return saveDialog;
@@ -161,8 +160,7 @@ QFileDialog* TDepart::SD()
 QFileDialog* TDepart::OD()
 {
     if (!openDialog) {
-        openDialog = new QFileDialog(this);
-        openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog = NewFileDialog(this, QFileDialog::AcceptOpen);
         // The name typed need not exist: reading it then says so.
         openDialog->setFileMode(QFileDialog::AnyFile);
     }

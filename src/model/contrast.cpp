@@ -1,5 +1,7 @@
 #include "model/contrast.h"
 
+#include "model/colour_spaces.h"
+
 #include <cmath>
 
 const std::array<ContrastPair, 4> CompositionContrastPairs = {{
@@ -11,12 +13,6 @@ const std::array<ContrastPair, 4> CompositionContrastPairs = {{
 
 namespace {
 
-double LinearComponent(int byte)
-{
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 const char* LevelName(ContrastLevel level)
 {
     constexpr const char* names[] = {"insuffisant", "AA", "AAA"};
@@ -27,8 +23,8 @@ const char* LevelName(ContrastLevel level)
 
 double RelativeLuminance(const TPaletteEntry& colour)
 {
-    return 0.2126 * LinearComponent(colour.R) + 0.7152 * LinearComponent(colour.G) +
-           0.0722 * LinearComponent(colour.B);
+    const LinearSrgb linear = ToLinear(FromBytes(colour));
+    return 0.2126 * linear.r + 0.7152 * linear.g + 0.0722 * linear.b;
 }
 
 double ContrastRatio(const TPaletteEntry& text, const TPaletteEntry& background)

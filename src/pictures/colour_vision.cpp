@@ -1,5 +1,7 @@
 #include "pictures/colour_vision.h"
 
+#include "model/colour_spaces.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,11 +28,10 @@ struct TransferTables {
     std::array<std::uint8_t, Buckets + 1> firstByte; // the byte of the bucket's lowest value
     TransferTables()
     {
-        for (int b = 0; b < 256; ++b) linear[b] = float(ToLinear(b / 255.0));
-        for (int b = 0; b < 255; ++b) upperBounds[b] = float(ToLinear((b + 0.5) / 255.0));
+        for (int b = 0; b < 256; ++b) linear[b] = float(SrgbToLinear(b / 255.0));
+        for (int b = 0; b < 255; ++b) upperBounds[b] = float(SrgbToLinear((b + 0.5) / 255.0));
         for (int i = 0; i <= Buckets; ++i) firstByte[i] = SearchByte(float(i) / Buckets);
     }
-    static double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
     // The byte whose sRGB value is nearest to linear `v`, out-of-gamut values held at the ends.
     std::uint8_t SearchByte(float v) const
     {

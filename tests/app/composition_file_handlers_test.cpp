@@ -6,7 +6,9 @@
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -185,6 +187,24 @@ TEST_F(CompositionFiles, TheOpenDialogListsCompositionsWhateverTheirCase)
         return names;
     };
     QTRY_COMPARE(listed(), (QStringList{"COMPO.CMP", "compo.cmp"}));
+}
+
+TEST_F(CompositionFiles, EveryFileDialogHidesItsCompletionListWhenItCloses)
+{
+    // Qt reuses the dialog's completer, whose list, a popup of its own, would otherwise
+    // stay on screen and take the next key and click.
+    QFileDialog* const dialogs[] = {w().SD(), w().OD(), w().ED()};
+    for (QFileDialog* dialog : dialogs)
+        for (const bool accepted : {true, false}) {
+            dialog->open();
+            auto* completer = dialog->findChild<QCompleter*>();
+            ASSERT_NE(completer, nullptr);
+            completer->popup()->show();
+            ASSERT_TRUE(completer->popup()->isVisible());
+            static_cast<QDialog*>(dialog)->done(accepted ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_FALSE(completer->popup()->isVisible()) << dialog->acceptMode() << accepted;
+            EXPECT_FALSE(dialog->isVisible());
+        }
 }
 
 TEST_F(CompositionFiles, CopyPutsTheCompositionTextOnTheClipboard)
