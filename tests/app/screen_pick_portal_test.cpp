@@ -235,6 +235,28 @@ TEST_F(PortalPick, EveryMenuOffersTheScreenEyedropper)
     }
 }
 
+TEST(ScreenPickRouteChoice, TheScreenIsReadOnlyOnARealX11Session)
+{
+    struct Case {
+        const char* platform;
+        const char* session;
+        bool waylandDisplay;
+        ScreenPickRoute route;
+    };
+    const Case cases[] = {
+        {"xcb", "x11", false, ScreenPickRoute::X11},
+        {"xcb", "", false, ScreenPickRoute::X11},
+        {"xcb", "wayland", false, ScreenPickRoute::Portal}, // XWayland: the root shows no Wayland window
+        {"xcb", "", true, ScreenPickRoute::Portal},
+        {"wayland", "wayland", true, ScreenPickRoute::Portal},
+        {"offscreen", "", false, ScreenPickRoute::Portal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + c.session);
+        EXPECT_EQ(ChooseScreenPickRoute(c.platform, c.session, c.waylandDisplay), c.route);
+    }
+}
+
 } // namespace
 
 #include "screen_pick_portal_test.moc"
