@@ -6,17 +6,20 @@
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "model/colour_exports.h"
+#include "widgets/track_bar.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMenu>
 
+#include <functional>
+
 namespace {
 
 struct ExportFormat {
     const char* saveText;
-    const char* copyText;
+    const char* copyText; // none for a binary file
     const char* filter;
     const char* suffix; // with its dot; appended to a chosen name that lacks it
     std::string (*write)(const std::string& title, const std::vector<NamedColour>& colours);
@@ -28,6 +31,8 @@ const ExportFormat ExportFormats[] = {
     {"Exporter en palette GIMP…", "Copier comme palette GIMP", "Palettes GIMP (*.gpl)", ".gpl", &GimpPalette},
     {"Exporter en jetons de design…", "Copier comme jetons de design", "Jetons de design (*.tokens.json)",
      ".tokens.json", [](const std::string&, const std::vector<NamedColour>& c) { return DesignTokens(c); }},
+    {"Exporter en nuancier Adobe (ASE)…", nullptr, "Nuanciers Adobe Swatch Exchange (*.ase)", ".ase",
+     &AdobeSwatchExchange},
 };
 
 QString ExportSaveName(const QString& chosen, const QString& suffix)
@@ -50,29 +55,31 @@ void TDepart::bindColourExports()
 {
     struct Source {
         QMenu* menu;
-        const char* title;
+        std::function<std::string()> title;
         std::vector<NamedColour> (*colours)();
     };
     const Source sources[] = {
-        {TcodeMenu, "Quillane – palette", [] { return PaletteNamedColours(Palette); }},
-        {SImMenu, "Quillane – composition", [] { return CompositionNamedColours(RoleColour); }},
+        {TcodeMenu, [this] { return PaletteExportTitle(Tteinte->position(), Tsaturation->position(), TLum->position()); },
+         [] { return PaletteNamedColours(Palette); }},
+        {SImMenu, [] { return CompositionExportTitle(RoleColour); }, [] { return CompositionNamedColours(RoleColour); }},
     };
     for (const Source& source : sources) {
         source.menu->addSeparator();
         for (const ExportFormat& format : ExportFormats) {
-            const auto text = [&format, source] { return format.write(source.title, source.colours()); };
+            const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
-                    [this, text, &format] { ExportColours(QString::fromStdString(text()), format.filter, format.suffix); });
+                    [this, text, &format] { ExportColours(QByteArray::fromStdString(text()), format.filter, format.suffix); });
         }
         for (const ExportFormat& format : ExportFormats) {
-            const auto text = [&format, source] { return format.write(source.title, source.colours()); };
+            if (!format.copyText) continue;
+            const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.copyText)), &QAction::triggered, this,
                     [this, text] { Clipboard->setText(QString::fromStdString(text())); });
         }
     }
 }
 
-void TDepart::ExportColours(const QString& text, const QString& filter, const QString& suffix)
+void TDepart::ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix)
 {
     ED()->setNameFilter(filter);
     const QString chosen = fileSeams.chooseFile(ED());
@@ -80,6 +87,6 @@ void TDepart::ExportColours(const QString& text, const QString& filter, const QS
     const QString path = ExportSaveName(chosen, suffix);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
     if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
-    if (const std::optional<QString> failure = SaveFileAtomically(path, text.toUtf8()))
+    if (const std::optional<QString> failure = SaveFileAtomically(path, bytes))
         fileSeams.showMessage(QMessageBox::Critical, *failure);
 }

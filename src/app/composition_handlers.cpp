@@ -3,7 +3,7 @@
 #include "app/depart.h"
 
 #include "app/globals.h"
-#include "model/contrast.h"
+#include "pictures/mockup_contrast.h"
 #include "model/palette.h"
 #include "pictures/entry_colours.h"
 #include "pictures/preview.h"
@@ -49,7 +49,7 @@ void TDepart::RenderPreview()
 {
     ++counters.previewRenders;
     RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
-    SIm->setToolTip(QString::fromStdString(CompositionContrastReport(RoleColour)));
+    SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, PreviewTemplates())));
     ShowPreviewAsSeen();
     SIm->pictureChanged();
 }

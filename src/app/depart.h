@@ -186,7 +186,7 @@ private:
     ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
     void bindScreenPicker();
-    void ExportColours(const QString& text, const QString& filter, const QString& suffix);
+    void ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();

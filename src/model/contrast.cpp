@@ -2,22 +2,37 @@
 
 #include "model/colour_spaces.h"
 
+#include <algorithm>
 #include <cmath>
-
-const std::array<ContrastPair, 4> CompositionContrastPairs = {{
-    {roTypo, roFond, "Typo sur fond de page"},
-    {roTypo, roTroisieme, "Typo sur 3ème couleur"},
-    {roTonique, roFond, "Tonique sur fond de page"},
-    {roTonique, roDominante, "Tonique sur dominante"},
-}};
 
 namespace {
 
-const char* LevelName(ContrastLevel level)
+struct SizeLevels {
+    double aa, aaa;
+    const char* name;
+    const char* examples; // in the line of levels
+};
+constexpr SizeLevels LevelsOfSize[] = {{4.5, 7.0, "texte courant", ""},
+                                       {3.0, 4.5, "grand texte", " (titre, intertitres)"}};
+
+// A level's ratio in French: "7", "4,5".
+std::string LevelFigure(double ratio)
 {
-    constexpr const char* names[] = {"insuffisant", "AA", "AAA"};
-    return names[int(level)];
+    const long tenths = std::lround(ratio * 10.0);
+    return std::to_string(tenths / 10) + (tenths % 10 ? "," + std::to_string(tenths % 10) : "");
 }
+
+constexpr const char* LevelNames[] = {"insuffisant", "AA", "AAA"};
+
+// The names of the roles as the text of a pair, indexed by TRole.
+constexpr const char* TextNames[RoleCount] = {"Dominante", "Tonique", "3ème couleur", "Typo", "Fond"};
+
+struct Ground {
+    const char* name;
+    int role; // the role whose colour it is, or -1 for the buttons' grey
+};
+constexpr Ground Grounds[] = {
+    {"fond de page", roFond}, {"dominante", roDominante}, {"3ème couleur", roTroisieme}, {"gris des boutons", -1}};
 
 } // namespace
 
@@ -27,36 +42,76 @@ double RelativeLuminance(const TPaletteEntry& colour)
     return 0.2126 * linear.r + 0.7152 * linear.g + 0.0722 * linear.b;
 }
 
+namespace {
+
+double RatioOfLuminances(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+} // namespace
+
 double ContrastRatio(const TPaletteEntry& text, const TPaletteEntry& background)
 {
-    const double a = RelativeLuminance(text);
-    const double b = RelativeLuminance(background);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return RatioOfLuminances(RelativeLuminance(text), RelativeLuminance(background));
 }
 
-ContrastLevel NormalTextLevel(double ratio)
+ContrastLevel TextLevel(double ratio, TextSize size)
 {
-    if (ratio >= 7.0) return ContrastLevel::AAA;
-    if (ratio >= 4.5) return ContrastLevel::AA;
+    const SizeLevels& levels = LevelsOfSize[int(size)];
+    if (ratio >= levels.aaa) return ContrastLevel::AAA;
+    if (ratio >= levels.aa) return ContrastLevel::AA;
     return ContrastLevel::Insufficient;
 }
 
-std::string ContrastText(double ratio)
+std::string ContrastText(double ratio, TextSize size)
 {
-    // A hair above the cut keeps 21 (computed as 20.999...) at 21,0.
-    const long tenths = long(std::floor(ratio * 10.0 + 1e-9));
+    // The product may round up to the next tenth: the figure shown never exceeds the ratio.
+    long tenths = long(std::floor(ratio * 10.0));
+    if (double(tenths) / 10.0 > ratio) --tenths;
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + ":1 — " +
-           LevelName(NormalTextLevel(ratio));
+           LevelNames[int(TextLevel(ratio, size))];
 }
 
-std::string CompositionContrastReport(const std::array<unsigned, RoleCount>& roleColours)
+std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& colours)
 {
-    std::string report;
-    for (const ContrastPair& pair : CompositionContrastPairs) {
-        if (!report.empty()) report += '\n';
-        const double ratio = ContrastRatio(EntryFromColourValue(roleColours[pair.text]),
-                                           EntryFromColourValue(roleColours[pair.background]));
-        report += std::string(pair.label) + " : " + ContrastText(ratio);
+    // Both sizes of a text on one ground share a line when they meet the same level.
+    struct Line {
+        TRole text;
+        ContrastGround ground;
+        ContrastLevel level;
+        std::string verdict, sizes;
+    };
+    // Each colour's luminance once: the report follows every render of the preview.
+    std::array<double, RoleCount> roleLuminances;
+    for (int role = 0; role < RoleCount; ++role)
+        roleLuminances[role] = RelativeLuminance(EntryFromColourValue(colours.roles[role]));
+    const double greyLuminance = RelativeLuminance(EntryFromColourValue(colours.buttonGrey));
+    std::vector<Line> lines;
+    for (const ContrastPair& pair : pairs) {
+        const Ground& ground = Grounds[int(pair.ground)];
+        const double ratio = RatioOfLuminances(roleLuminances[pair.text],
+                                               ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
+        const ContrastLevel level = TextLevel(ratio, pair.size);
+        const char* size = LevelsOfSize[int(pair.size)].name;
+        const auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
+            return line.text == pair.text && line.ground == pair.ground && line.level == level;
+        });
+        if (same != lines.end())
+            same->sizes += std::string(", ") + size;
+        else
+            lines.push_back({pair.text, pair.ground, level, ContrastText(ratio, pair.size), size});
     }
-    return report;
+    std::string failing, passing;
+    for (const Line& line : lines) {
+        const bool fails = line.level == ContrastLevel::Insufficient;
+        (fails ? failing : passing) += std::string(fails ? "✗ " : "") + TextNames[line.text] + " sur " +
+                                       Grounds[int(line.ground)].name + " : " + line.verdict + " (" + line.sizes +
+                                       ")\n";
+    }
+    std::string levels = "Seuils";
+    const char* separator = " : ";
+    for (const SizeLevels& size : LevelsOfSize) {
+        levels += separator + std::string(size.name) + size.examples + " AA " + LevelFigure(size.aa) + ":1, AAA " +
+                  LevelFigure(size.aaa) + ":1";
+        separator = " ; ";
+    }
+    return failing + passing + levels;
 }

@@ -46,31 +46,61 @@ void triangle(QImage& raster, const Area& a)
     }
 }
 
-struct TextBlock {
-    Area area;
-    int lines;
-};
-
 // The header band and the left column, broken by two gaps of the page background.
 const Area DominantAreas[] = {{0, 0, 184, 24}, {0, 25, 59, 38}, {0, 41, 59, 105}, {0, 108, 59, 184}};
 
 const Area NavigationButtons[] = {{64, 28, 89, 36}, {94, 28, 119, 36}, {124, 28, 149, 36}, {154, 28, 179, 36}};
 const Area Bullets[] = {{68, 30, 71, 34}, {98, 30, 101, 34}, {128, 30, 131, 34}, {157, 30, 161, 34}};
-const Area ButtonLabels[] = {{73, 31, 85, 34}, {103, 31, 115, 34}, {134, 31, 145, 34}, {163, 31, 174, 34}};
-
 const Area SideBoxTriangles[] = {{5, 43, 9, 47}, {5, 113, 9, 116}};
-const Area SideBoxHeadings[] = {{12, 44, 50, 47}, {12, 114, 52, 117}};
-const Area ArticleHeadings[] = {{66, 46, 106, 49}, {66, 100, 107, 103}, {126, 100, 167, 103}};
 
-const Area Title{67, 9, 175, 17};
-const TextBlock TonicParagraph{{4, 53, 57, 102}, 10};
-const TextBlock TypedParagraphs[] = {
-    {{66, 57, 142, 91}, 7},     // first article, left of the photograph
-    {{4, 123, 57, 177}, 12},    // second side box
-    {{69, 112, 116, 166}, 11},  // second article, on its box
-    {{126, 109, 179, 168}, 12}, // third article
+enum class Lettering { Title, Capitals, Paragraph, Label, Footnote };
+
+// Every text of the mock-up: the templates draw it from here, and the contrast
+// report learns from here which marks are text and which of them are large.
+struct Text {
+    MockupTemplate layer;
+    Lettering kind;
+    Area area;
+    int lines;     // for paragraphs
+    unsigned seed; // the same seed always gives the same marks
 };
-const Area Footer{69, 177, 176, 179};
+
+const Text Texts[] = {
+    {MockupTemplate::Ton, Lettering::Title, {67, 9, 175, 17}, 1, 0},
+    {MockupTemplate::Ton, Lettering::Capitals, {66, 46, 106, 49}, 1, 11},  // article headings
+    {MockupTemplate::Ton, Lettering::Capitals, {66, 100, 107, 103}, 1, 12},
+    {MockupTemplate::Ton, Lettering::Capitals, {126, 100, 167, 103}, 1, 13},
+    {MockupTemplate::Ton, Lettering::Paragraph, {4, 53, 57, 102}, 10, 21}, // first side box
+    {MockupTemplate::Typ, Lettering::Label, {73, 31, 85, 34}, 1, 31},      // navigation buttons
+    {MockupTemplate::Typ, Lettering::Label, {103, 31, 115, 34}, 1, 32},
+    {MockupTemplate::Typ, Lettering::Label, {134, 31, 145, 34}, 1, 33},
+    {MockupTemplate::Typ, Lettering::Label, {163, 31, 174, 34}, 1, 34},
+    {MockupTemplate::Typ, Lettering::Capitals, {12, 44, 50, 47}, 1, 35},   // side box headings
+    {MockupTemplate::Typ, Lettering::Capitals, {12, 114, 52, 117}, 1, 36},
+    {MockupTemplate::Typ, Lettering::Paragraph, {66, 57, 142, 91}, 7, 37},     // first article, left of the photograph
+    {MockupTemplate::Typ, Lettering::Paragraph, {4, 123, 57, 177}, 12, 38},    // second side box
+    {MockupTemplate::Typ, Lettering::Paragraph, {69, 112, 116, 166}, 11, 39},  // second article, on its box
+    {MockupTemplate::Typ, Lettering::Paragraph, {126, 109, 179, 168}, 12, 40}, // third article
+    {MockupTemplate::Typ, Lettering::Footnote, {69, 177, 176, 179}, 1, 41},
+};
+
+void drawText(QImage& t, const Text& text)
+{
+    const Area& a = text.area;
+    switch (text.kind) {
+    case Lettering::Title: DrawTitle(t, a.left, a.top, a.right, "MON SITE WEB"); break;
+    case Lettering::Capitals: DrawCapitalsLine(t, a.left, a.top, a.right, text.seed); break;
+    case Lettering::Paragraph: DrawParagraph(t, a.left, a.top, a.right, a.bottom, text.lines, text.seed); break;
+    case Lettering::Label: DrawLabel(t, a.left, a.top, a.right, text.seed); break;
+    case Lettering::Footnote: DrawFootnote(t, a.left, a.top, a.right, text.seed); break;
+    }
+}
+
+void drawTexts(QImage& t, MockupTemplate layer)
+{
+    for (const Text& text : Texts)
+        if (text.layer == layer) drawText(t, text);
+}
 
 const Area Logo{14, 3, 49, 34};
 const Area ButtonRule{64, 40, 179, 40};
@@ -122,13 +152,9 @@ QImage drawFix()
 QImage drawTon()
 {
     QImage t = blank(White);
-    DrawTitle(t, Title.left, Title.top, Title.right, "MON SITE WEB");
     for (const Area& a : Bullets) bullet(t, a);
     for (const Area& a : SideBoxTriangles) triangle(t, a);
-    unsigned seed = 11;
-    for (const Area& a : ArticleHeadings) DrawCapitalsLine(t, a.left, a.top, a.right, seed++);
-    const Area& p = TonicParagraph.area;
-    DrawParagraph(t, p.left, p.top, p.right, p.bottom, TonicParagraph.lines, 21);
+    drawTexts(t, MockupTemplate::Ton);
     return t;
 }
 
@@ -143,12 +169,7 @@ QImage drawTro()
 QImage drawTyp()
 {
     QImage t = blank(White);
-    unsigned seed = 31;
-    for (const Area& a : ButtonLabels) DrawLabel(t, a.left, a.top, a.right, seed++);
-    for (const Area& a : SideBoxHeadings) DrawCapitalsLine(t, a.left, a.top, a.right, seed++);
-    for (const TextBlock& b : TypedParagraphs)
-        DrawParagraph(t, b.area.left, b.area.top, b.area.right, b.area.bottom, b.lines, seed++);
-    DrawFootnote(t, Footer.left, Footer.top, Footer.right, seed);
+    drawTexts(t, MockupTemplate::Typ);
     return t;
 }
 
@@ -159,4 +180,14 @@ QImage DrawMockupTemplate(MockupTemplate which)
     using Draw = QImage (*)();
     static constexpr Draw draws[] = {drawDom, drawFix, drawTon, drawTro, drawTyp};
     return draws[int(which)]();
+}
+
+std::vector<MockupText> MockupTexts()
+{
+    std::vector<MockupText> texts;
+    for (const Text& text : Texts) {
+        const bool large = text.kind == Lettering::Title || text.kind == Lettering::Capitals;
+        texts.push_back({text.layer, text.area.left, text.area.top, text.area.right, text.area.bottom, large});
+    }
+    return texts;
 }

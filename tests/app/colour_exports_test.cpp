@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -40,6 +42,7 @@ std::map<QString, QString> ReadGimpPalette(const QString& text)
     return colours;
 }
 
+// name → "#RRGGBB", from design tokens whose sRGB components agree with their hex fallback.
 std::map<QString, QString> ReadTokens(const QByteArray& json)
 {
     QJsonParseError error;
@@ -48,7 +51,16 @@ std::map<QString, QString> ReadTokens(const QByteArray& json)
     std::map<QString, QString> colours;
     for (auto it = tokens.begin(); it != tokens.end(); ++it) {
         EXPECT_EQ(it.value().toObject()["$type"].toString(), "color");
-        colours[it.key()] = it.value().toObject()["$value"].toString();
+        const QJsonObject value = it.value().toObject()["$value"].toObject();
+        EXPECT_EQ(value["colorSpace"].toString(), "srgb");
+        const QJsonArray components = value["components"].toArray();
+        const QString hex = value["hex"].toString();
+        EXPECT_EQ(hex, hex.toLower());
+        EXPECT_EQ(QString::asprintf("#%02X%02X%02X", int(std::lround(components[0].toDouble() * 255)),
+                                    int(std::lround(components[1].toDouble() * 255)),
+                                    int(std::lround(components[2].toDouble() * 255))),
+                  hex.toUpper());
+        colours[it.key()] = hex.toUpper();
     }
     return colours;
 }
@@ -103,7 +115,12 @@ TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
     run(w().TcodeMenu, "Exporter en palette GIMP…");
     EXPECT_EQ(filters, QStringList{"Palettes GIMP (*.gpl)"});
     const QByteArray gpl = Contents(dir.filePath("couleurs.gpl"));
-    EXPECT_TRUE(gpl.contains("\nName: Quillane \xE2\x80\x93 palette\n"));
+    const QString title = QStringLiteral("Quillane – palette de %1 (teinte %2, saturation %3, luminosité %4)")
+                              .arg(w().Tcode->cell(0))
+                              .arg(w().Tteinte->position())
+                              .arg(w().Tsaturation->position())
+                              .arg(w().TLum->position());
+    EXPECT_TRUE(QString::fromUtf8(gpl).contains("\nName: " + title + "\n")) << gpl.toStdString();
     EXPECT_EQ(ReadGimpPalette(QString::fromUtf8(gpl)), paletteShown());
 
     answer = dir.filePath("compo.tokens.json");
@@ -114,6 +131,12 @@ TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
     answer = dir.filePath("compo.CSS");
     run(w().SImMenu, "Exporter en CSS…");
     EXPECT_EQ(Contents(answer).toStdString(), CssCustomProperties(CompositionNamedColours(RoleColour)));
+
+    answer = dir.filePath("compo");
+    run(w().SImMenu, "Exporter en nuancier Adobe (ASE)…");
+    EXPECT_EQ(filters, QStringList{"Nuanciers Adobe Swatch Exchange (*.ase)"});
+    EXPECT_EQ(Contents(dir.filePath("compo.ase")).toStdString(),
+              AdobeSwatchExchange(CompositionExportTitle(RoleColour), CompositionNamedColours(RoleColour)));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -126,6 +149,8 @@ TEST_F(ColourExports, ClipboardEntriesHoldTheSameTexts)
     EXPECT_EQ(ReadGimpPalette(clipboard->text()), compositionShown());
     run(w().TcodeMenu, "Copier comme CSS");
     EXPECT_TRUE(clipboard->text().startsWith(":root {\n  --palette-0: " + w().Tcode->cell(0) + ";\n"));
+    for (QAction* action : w().TcodeMenu->actions())
+        EXPECT_FALSE(action->text().contains("ASE") && action->text().startsWith("Copier")) << "a binary file only";
 }
 
 TEST_F(ColourExports, AddedSuffixAsksBeforeReplacingAndFailuresAreShown)

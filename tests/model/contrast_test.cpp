@@ -35,38 +35,103 @@ TEST(Contrast, LuminanceWeighsGreenMost)
     EXPECT_NEAR(RelativeLuminance({255, 255, 255}), 1.0, 1e-12);
 }
 
-TEST(Contrast, LevelsAndTheirTexts)
+TEST(Contrast, TheFigureShownNeverPassesForAFailingRatio)
+{
+    // The ratio is cut to one decimal, never rounded up: the figure shown never exceeds it.
+    struct Case {
+        const char* what;
+        double ratio;
+        const char* normal;
+        const char* large;
+    };
+    const TPaletteEntry black{0, 0, 0}, white{255, 255, 255};
+    const Case cases[] = {
+        {"black on white", ContrastRatio(black, white), "21,0:1 — AAA", "21,0:1 — AAA"},
+        {"white on white", ContrastRatio(white, white), "1,0:1 — insuffisant", "1,0:1 — insuffisant"},
+        {"#2671E5 on #060201, 4.4999999999921", ContrastRatio({0x26, 0x71, 0xE5}, {0x06, 0x02, 0x01}),
+         "4,4:1 — insuffisant", "4,4:1 — AA"},
+        {"#63D2AD on #013740, 6.999999999999412", ContrastRatio({0x63, 0xD2, 0xAD}, {0x01, 0x37, 0x40}),
+         "6,9:1 — AA", "6,9:1 — AAA"},
+        {"exactly 7", 7.0, "7,0:1 — AAA", "7,0:1 — AAA"},
+        {"exactly 4.5", 4.5, "4,5:1 — AA", "4,5:1 — AAA"},
+        {"exactly 3", 3.0, "3,0:1 — insuffisant", "3,0:1 — AA"},
+        {"just under 3", 2.9999999999999996, "2,9:1 — insuffisant", "2,9:1 — insuffisant"},
+        // Ten times this ratio rounds up to 18.
+        {"the double below 1.8", 1.7999999999999998, "1,7:1 — insuffisant", "1,7:1 — insuffisant"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContrastText(c.ratio, TextSize::Normal), c.normal) << c.what;
+        EXPECT_EQ(ContrastText(c.ratio, TextSize::Large), c.large) << c.what;
+    }
+    // The two pairs are on the failing side of their levels, however close.
+    EXPECT_LT(ContrastRatio({0x26, 0x71, 0xE5}, {0x06, 0x02, 0x01}), 4.5);
+    EXPECT_GT(ContrastRatio({0x26, 0x71, 0xE5}, {0x06, 0x02, 0x01}), 4.5 - 1e-10);
+    EXPECT_LT(ContrastRatio({0x63, 0xD2, 0xAD}, {0x01, 0x37, 0x40}), 7.0);
+    EXPECT_GT(ContrastRatio({0x63, 0xD2, 0xAD}, {0x01, 0x37, 0x40}), 7.0 - 1e-10);
+}
+
+TEST(Contrast, LevelsOfEachSize)
 {
     struct Case {
         double ratio;
-        ContrastLevel level;
-        const char* text;
+        ContrastLevel normal, large;
     };
+    using L = ContrastLevel;
     const Case cases[] = {
-        {21.0, ContrastLevel::AAA, "21,0:1 — AAA"},
-        {(1.0 + 0.05) / (0.0 + 0.05), ContrastLevel::AAA, "21,0:1 — AAA"},
-        {7.0, ContrastLevel::AAA, "7,0:1 — AAA"},
-        {6.999, ContrastLevel::AA, "6,9:1 — AA"},
-        {4.5, ContrastLevel::AA, "4,5:1 — AA"},
-        {4.4999, ContrastLevel::Insufficient, "4,4:1 — insuffisant"},
-        {4.478, ContrastLevel::Insufficient, "4,4:1 — insuffisant"},
-        {1.0, ContrastLevel::Insufficient, "1,0:1 — insuffisant"},
+        {21.0, L::AAA, L::AAA}, {7.0, L::AAA, L::AAA},          {6.99, L::AA, L::AAA},
+        {4.5, L::AA, L::AAA},   {4.49, L::Insufficient, L::AA}, {3.0, L::Insufficient, L::AA},
+        {2.99, L::Insufficient, L::Insufficient},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NormalTextLevel(c.ratio), c.level) << c.ratio;
-        EXPECT_EQ(ContrastText(c.ratio), c.text) << c.ratio;
+        EXPECT_EQ(TextLevel(c.ratio, TextSize::Normal), c.normal) << c.ratio;
+        EXPECT_EQ(TextLevel(c.ratio, TextSize::Large), c.large) << c.ratio;
     }
 }
 
-TEST(Contrast, CompositionReportListsTheFourTextPairs)
+std::array<unsigned, RoleCount> InitialRoles()
 {
     std::array<unsigned, RoleCount> roles{};
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
-    // Typo black, Fond white, 3ème #C3FFC3 (L 0.8706), Tonique red (L 0.2126), Dominante #C3FFFF (L 0.9034).
-    EXPECT_EQ(CompositionContrastReport(roles), "Typo sur fond de page : 21,0:1 — AAA\n"
-                                                "Typo sur 3ème couleur : 18,4:1 — AAA\n"
-                                                "Tonique sur fond de page : 3,9:1 — insuffisant\n" // 3.998, cut
-                                                "Tonique sur dominante : 3,6:1 — insuffisant");
+    return roles;
+}
+
+const char* const LevelsLine =
+    "Seuils : texte courant AA 4,5:1, AAA 7:1 ; grand texte (titre, intertitres) AA 3:1, AAA 4,5:1";
+
+TEST(Contrast, ReportPutsTheFailingPairsFirstAndSaysTheSize)
+{
+    using G = ContrastGround;
+    const std::vector<ContrastPair> pairs = {
+        {roTypo, G::Fond, TextSize::Normal},        {roTypo, G::Dominante, TextSize::Normal},
+        {roTypo, G::Dominante, TextSize::Large},    {roTypo, G::ButtonGrey, TextSize::Normal},
+        {roTonique, G::Dominante, TextSize::Normal}, {roTonique, G::Dominante, TextSize::Large},
+    };
+    std::array<unsigned, RoleCount> roles = InitialRoles();
+    roles[roDominante] = 0x663300; // #003366 under black Typo: 1.6:1
+    // The buttons' grey here is white, to tell it from the page's own colours.
+    EXPECT_EQ(CompositionContrastReport(pairs, {roles, 0xFFFFFF}),
+              std::string("✗ Typo sur dominante : 1,6:1 — insuffisant (texte courant, grand texte)\n"
+                          "✗ Tonique sur dominante : 3,1:1 — insuffisant (texte courant)\n"
+                          "Typo sur fond de page : 21,0:1 — AAA (texte courant)\n"
+                          "Typo sur gris des boutons : 21,0:1 — AAA (texte courant)\n"
+                          "Tonique sur dominante : 3,1:1 — AA (grand texte)\n") +
+                  LevelsLine);
+}
+
+TEST(Contrast, ReportOfTheInitialComposition)
+{
+    using G = ContrastGround;
+    const std::vector<ContrastPair> pairs = {
+        {roTypo, G::Troisieme, TextSize::Normal},
+        {roTonique, G::Fond, TextSize::Large},      // 3.998: AA for a heading
+        {roTonique, G::Dominante, TextSize::Normal}, // 3.6: not enough for a paragraph
+    };
+    EXPECT_EQ(CompositionContrastReport(pairs, {InitialRoles(), 0xCFC8CF}),
+              std::string("✗ Tonique sur dominante : 3,6:1 — insuffisant (texte courant)\n"
+                          "Typo sur 3ème couleur : 18,4:1 — AAA (texte courant)\n"
+                          "Tonique sur fond de page : 3,9:1 — AA (grand texte)\n") +
+                  LevelsLine);
+    EXPECT_EQ(CompositionContrastReport({}, {InitialRoles(), 0}), LevelsLine);
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/mockup_contrast.h"
+
+#include "pictures/mockup_templates.h"
+#include "pictures/raster.h"
+
+#include <algorithm>
+#include <optional>
+
+// The mock-up is rendered as the preview renders it, with role colours that no
+// fixed element holds: a pixel's colour then tells which role painted it. The
+// layers' order is thus that of RenderMockup, never restated here.
+
+namespace {
+
+constexpr Rgb24 Black{0, 0, 0};
+
+unsigned colourValue(Rgb24 c) { return c.r | unsigned(c.g) << 8 | unsigned(c.b) << 16; }
+
+bool holds(const QImage& picture, unsigned colour)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (colourValue(PixelAt(picture, x, y)) == colour) return true;
+    return false;
+}
+
+// Five colours absent from the fixed elements, one per role.
+std::array<unsigned, RoleCount> probeColours(const QImage& fix)
+{
+    std::array<unsigned, RoleCount> probes{};
+    unsigned candidate = 0x010101;
+    for (unsigned& probe : probes) {
+        while (holds(fix, candidate)) candidate += 0x010101;
+        probe = candidate;
+        candidate += 0x010101;
+    }
+    return probes;
+}
+
+std::optional<TRole> roleShown(const std::array<unsigned, RoleCount>& probes, Rgb24 pixel)
+{
+    const auto found = std::find(probes.begin(), probes.end(), colourValue(pixel));
+    if (found == probes.end()) return std::nullopt;
+    return TRole(found - probes.begin());
+}
+
+// What a ground pixel is, when the report can name it.
+std::optional<ContrastGround> groundOf(const std::array<unsigned, RoleCount>& probes, Rgb24 pixel)
+{
+    if (pixel == MockupButtonFace) return ContrastGround::ButtonGrey;
+    const std::optional<TRole> role = roleShown(probes, pixel);
+    if (!role) return std::nullopt;
+    constexpr std::pair<TRole, ContrastGround> grounds[] = {{roFond, ContrastGround::Fond},
+                                                            {roDominante, ContrastGround::Dominante},
+                                                            {roTroisieme, ContrastGround::Troisieme}};
+    for (const auto& [r, ground] : grounds)
+        if (r == *role) return ground;
+    return std::nullopt;
+}
+
+auto order(const ContrastPair& p) { return std::tuple(p.text != roTypo, int(p.ground), int(p.size)); }
+
+} // namespace
+
+std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
+{
+    MockupTemplates own = templates;
+    own.fixColours = QImage(); // the fixed elements in their own colours
+    const std::array<unsigned, RoleCount> probes = probeColours(own.fix);
+    QImage page;
+    RenderMockup(page, probes, own);
+    // The same mock-up without its lettering: what lies beneath each letter.
+    MockupTemplates grounds = own;
+    grounds.ton = grounds.typ = NewRaster(PreviewSize, PreviewSize, {255, 255, 255});
+    QImage beneath;
+    RenderMockup(beneath, probes, grounds);
+
+    std::vector<ContrastPair> pairs;
+    for (const MockupText& text : MockupTexts()) {
+        const bool tonic = text.layer == MockupTemplate::Ton;
+        const QImage& layer = tonic ? own.ton : own.typ;
+        const TRole role = tonic ? roTonique : roTypo;
+        for (int y = text.top; y <= text.bottom; ++y)
+            for (int x = text.left; x <= text.right; ++x) {
+                // A letter that a later layer covers is not seen.
+                if (PixelAt(layer, x, y) != Black || roleShown(probes, PixelAt(page, x, y)) != role) continue;
+                const std::optional<ContrastGround> ground = groundOf(probes, PixelAt(beneath, x, y));
+                if (!ground) continue;
+                const ContrastPair pair{role, *ground, text.large ? TextSize::Large : TextSize::Normal};
+                if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
+            }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const ContrastPair& a, const ContrastPair& b) { return order(a) < order(b); });
+    return pairs;
+}
+
+std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates)
+{
+    // The pairs are found again only when other templates come: QImage's cache key names
+    // the pixels an image shares, and changes with them.
+    static std::array<qint64, 5> keys{};
+    static std::vector<ContrastPair> pairs;
+    const std::array<qint64, 5> now = {templates.dom.cacheKey(), templates.fix.cacheKey(), templates.ton.cacheKey(),
+                                       templates.tro.cacheKey(), templates.typ.cacheKey()};
+    if (now != keys) {
+        pairs = MockupTextPairs(templates);
+        keys = now;
+    }
+    return CompositionContrastReport(pairs, {roleColours, colourValue(MockupButtonFace)});
+}

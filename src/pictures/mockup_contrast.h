@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/contrast.h"
+#include "pictures/preview.h"
+
+#include <string>
+#include <vector>
+
+// The kinds of text the page mock-up paints, read from its templates rather than
+// listed by hand: every pixel of a text (MockupTexts) that shows in the rendered
+// mock-up gives a pair of the role whose colour it shows, what the mock-up shows
+// beneath it, and the text's size. Each pair comes once: Typo before Tonique,
+// then by ground (ContrastGround's order), normal size before large.
+std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates);
+
+// The preview's contrast report for the role colours (indexed by TRole, red in the
+// lowest byte), judged on the pairs of `templates`, which are found again only when
+// the templates change. UTF-8.
+std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates);
