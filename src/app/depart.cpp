@@ -2,6 +2,8 @@
 #include "app/depart.h"
 
 #include "app/base_colour_rows.h"
+#include "app/colour_copy_menus.h"
+#include "app/colour_drags.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
@@ -46,6 +48,8 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     bindColourExports();
     bindScreenPicker();
     FormCreate();
+    new ColourCopyMenus(this);
+    new ColourDrags(this);
 }
 
 TDepart::~TDepart()

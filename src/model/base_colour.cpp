@@ -1,9 +1,12 @@
 #include "model/base_colour.h"
 
 #include "colour/hsv.h"
+#include "model/colour_spaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 const std::array<TPreset, PresetCount> Presets = {{
     {180, 100, 100}, {180, 30, 100}, {180, 40, 90},
@@ -75,7 +78,10 @@ int RoundProductHalfEven(double x, double factor)
     return std::fmod(whole, 2.0) == 0.0 ? int(whole) : int(whole) + 1;
 }
 
-BaseColour NearestBaseColour(const TPaletteEntry& colour, int greyHue)
+namespace {
+
+// The HSV of a colour, rounded as the complement is.
+BaseColour RoundedBaseColour(const TPaletteEntry& colour, int greyHue)
 {
     double H = 0, S = 0, V = 0;
     RgbToHsv(colour.R, colour.G, colour.B, H, S, V);
@@ -83,6 +89,105 @@ BaseColour NearestBaseColour(const TPaletteEntry& colour, int greyHue)
     if (std::isnan(H)) return {greyHue, 0, luminosity};
     // Hues are a circle: just under 360 rounds to 0, where the hue slider can go.
     return {int(std::nearbyint(H)) % 360, RoundProductHalfEven(S, 100.0), luminosity};
+}
+
+// CIEDE2000 from the target to the first palette colour of base colours. Neighbouring base
+// colours often share their bytes, so each colour is measured once; and a colour whose
+// lightness alone puts it at `bound` or further is not measured at all: CIEDE2000 is at
+// least the lightness difference divided by its weight, which never exceeds 1.75. The
+// search only lowers its bound, so what was beyond an earlier bound stays beyond.
+class FirstColourDistances {
+public:
+    explicit FirstColourDistances(const TPaletteEntry& target) : target_(BytesToLab(target)) {}
+
+    // The distance, or, when it is not below `bound`, something not below `bound` either.
+    double operator()(const BaseColour& base, double bound)
+    {
+        const TPaletteEntry first = PaletteEntryAt(base.hue, base.saturation, base.luminosity, 0);
+        const unsigned key = ColourValue(first) + 1; // 0 marks an empty slot
+        unsigned slot = Hash(key);
+        while (keys_[slot] != 0 && keys_[slot] != key) slot = (slot + 1) % Slots;
+        if (keys_[slot] == key) return distances_[slot];
+        const Lab lab = BytesToLab(first);
+        const double lightnessBound = std::abs(lab.l - target_.l) / MaxLightnessWeight;
+        const double d = lightnessBound >= bound ? lightnessBound : Ciede2000(target_, lab);
+        if (used_ < Slots * 3 / 4) {
+            keys_[slot] = key;
+            distances_[slot] = d;
+            ++used_;
+        }
+        return d;
+    }
+
+private:
+    static constexpr double MaxLightnessWeight = 1.75;
+    static constexpr unsigned Slots = 1 << 13;
+    static unsigned Hash(unsigned key) { return (key * 2654435761u) >> 19; }
+    Lab target_;
+    std::array<unsigned, Slots> keys_{};
+    std::array<double, Slots> distances_;
+    unsigned used_ = 0;
+};
+
+// A box around the current answer: so many steps either way on each row.
+struct Window {
+    int hue, saturation, luminosity;
+};
+
+// Where the nearest base colour lies around the rounded answer. The rounded luminosity is
+// almost always right, give or take a step. The saturation can be a dozen steps off where
+// CIEDE2000 prefers a little of a component near 0 (cyans). The hue is within a few degrees
+// unless the colour is pale: a degree moves the middle component by 256 V S / 60 bytes, and
+// the second box spans two bytes of it; for a grey every hue, as the palette still tints
+// there (saturation 0 counts as 1 %) and which tint shows least depends on the luminosity.
+std::array<Window, 2> WindowsAround(const TPaletteEntry& colour, const BaseColour& start)
+{
+    const double byteSpan = 256.0 * std::max({colour.R, colour.G, colour.B}) / 255.0 * start.saturation / 100.0;
+    const double hueSpan = byteSpan > 0 ? std::ceil(2 * 60 / byteSpan) : 180.0;
+    return {{{3, 16, 1}, {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
+}
+
+// Moves to the nearest base colour in the boxes around the answer until none is nearer.
+// Ties keep the earlier answer, so a colour already shown, or a grey's hue, stays.
+BaseColour SearchAround(BaseColour best, const std::array<Window, 2>& windows, FirstColourDistances& distance)
+{
+    double nearest = distance(best, std::numeric_limits<double>::infinity());
+    for (bool moved = nearest > 0; moved;) {
+        moved = false;
+        const BaseColour centre = best;
+        for (const Window& window : windows)
+            for (int dh = -window.hue; dh <= window.hue; ++dh) {
+                // The hue row holds 0 at HueEditLow: only the hues it reaches are answers.
+                const int hue = ((centre.hue + dh) % 360 + 360) % 360;
+                if (hue < HueEditLow) continue;
+                for (int ds = -window.saturation; ds <= window.saturation; ++ds) {
+                    const int saturation = centre.saturation + ds;
+                    if (saturation < 0 || saturation > 100) continue;
+                    for (int dl = -window.luminosity; dl <= window.luminosity; ++dl) {
+                        const int luminosity = centre.luminosity + dl;
+                        if (luminosity < 0 || luminosity > 100) continue;
+                        const BaseColour candidate{hue, saturation, luminosity};
+                        const double d = distance(candidate, nearest);
+                        if (d < nearest) {
+                            nearest = d;
+                            best = candidate;
+                            moved = true;
+                        }
+                    }
+                }
+            }
+    }
+    return best;
+}
+
+} // namespace
+
+BaseColour NearestBaseColour(const TPaletteEntry& colour, int greyHue)
+{
+    BaseColour start = RoundedBaseColour(colour, greyHue);
+    if (start.hue < HueEditLow) start.hue = HueEditLow;
+    FirstColourDistances distance(colour);
+    return SearchAround(start, WindowsAround(colour, start), distance);
 }
 
 std::optional<BaseColour> ComplementOf(const TPaletteEntry& first)

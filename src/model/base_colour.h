@@ -39,8 +39,12 @@ struct BaseColour {
 // nothing when that complement is grey and so has no hue.
 std::optional<BaseColour> ComplementOf(const TPaletteEntry& first);
 
-// The base colour whose first palette entry comes nearest to `colour`, rounded as the
-// complement is. A grey has no hue: it keeps `greyHue`, with saturation 0.
+// The base colour whose first palette entry comes nearest to `colour` by CIEDE2000: the
+// one entry point for colours that come in (pasted, dropped, picked on the screen). It
+// searches around the colour's HSV rounded as the complement is, hues from HueEditLow
+// (where the hue row holds 0). Among equally near ones the rounded answer wins, and a grey,
+// which has no hue, starts from `greyHue` with saturation 0 and keeps it where no other hue
+// tints the palette's colour less.
 BaseColour NearestBaseColour(const TPaletteEntry& colour, int greyHue);
 
 // Rounds x * factor as if the product were exact, halves to even.

@@ -360,3 +360,13 @@ TPaletteEntry ToBytes(const Srgb& c)
     const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b)};
 }
+
+Lab BytesToLab(const TPaletteEntry& c)
+{
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int b = 0; b < 256; ++b) table[b] = SrgbToLinear(b / 255.0);
+        return table;
+    }();
+    return XyzD50ToLab(D65ToD50(LinearSrgbToXyz({linear[c.R & 0xFF], linear[c.G & 0xFF], linear[c.B & 0xFF]})));
+}

@@ -75,6 +75,10 @@ bool InSrgbGamut(const Srgb& colour, double tolerance = 0.000075);
 Srgb GamutMapToSrgb(const OkLch& colour);
 Srgb GamutMapToSrgb(const Srgb& colour);
 
+// The Lab of a colour given as bytes, through a table of the 256 linear values: the same
+// as SrgbToLab(FromBytes(colour)), in a third of the time, for searches over many colours.
+Lab BytesToLab(const TPaletteEntry& colour);
+
 // Bytes to 0..1 and back (rounded to nearest, held within 0..255).
 Srgb FromBytes(const TPaletteEntry& colour);
 TPaletteEntry ToBytes(const Srgb& colour);

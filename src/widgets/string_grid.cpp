@@ -29,6 +29,13 @@ void StringGrid::setCell(int row, const QString& text)
     update(0, row * rowPitch(), width(), rowPitch());
 }
 
+int StringGrid::rowAt(QPoint at) const
+{
+    // As a press picks it: the top frame line counts with the first row.
+    const int row = (at.y() - 1) / rowPitch();
+    return row >= 0 && row < rowCount() ? row : -1;
+}
+
 void StringGrid::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -48,7 +55,7 @@ void StringGrid::paintEvent(QPaintEvent*)
 void StringGrid::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) setRow((at.y() - 1) / rowPitch());
+    if (event->button() == Qt::LeftButton) setRow(rowAt(at));
     emit mouseDown(event->button(), at);
 }
 

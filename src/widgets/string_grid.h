@@ -17,6 +17,8 @@ public:
     QString cell(int row) const { return cells.value(row); }
     void setCell(int row, const QString& text);
     int rowPitch() const { return rowHeight + 1; }
+    // The row drawn at `at`, or -1 where there is none.
+    int rowAt(QPoint at) const;
 
 signals:
     void mouseDown(Qt::MouseButton button, QPoint position);

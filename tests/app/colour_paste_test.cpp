@@ -47,7 +47,10 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         {"#FF0000", false, 180, 1, 100, 100, 4}, // hue 0 is held at 1 by the hue row, as for the complement
         {"3040C0", true, 180, 233, 75, 75, 2},
         {"rgb(0, 128, 0)", false, 180, 120, 100, 50, 4},
-        {" #808080\n", true, 200, 200, 0, 50, 2}, // a grey keeps the hue shown
+        {" #808080\n", true, 200, 206, 0, 51, 4}, // the grey tinted least, at another hue
+        {"#020202", true, 200, 200, 0, 1, 2},       // a grey keeps the hue shown where it can
+        {"color: #088EBD;", false, 180, 196, 93, 74, 4}, // nearer than the rounded 196, 96, 74
+        {"oklch(0.7 0.1 200)", false, 180, 183, 65, 72, 4}, // rgb(64 177 183)
         {"#30C0C0", false, 180, 180, 75, 75, 0},  // the colour already shown: nothing moves
     };
     for (const Case& c : cases) {
@@ -72,7 +75,7 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
 
 TEST_F(ColourPaste, AnythingElseBeepsAndChangesNothing)
 {
-    for (const char* text : {"bleu", "", "#30C0C", "rgb(300, 0, 0)"}) {
+    for (const char* text : {"bleu", "", "#30C0C", "rgb(300 0 0 0)", "transparent", "currentcolor", "Fond de page"}) {
         SCOPED_TRACE(text);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
         w().CB->setCurrentIndex(3);

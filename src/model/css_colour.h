@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/colour_spaces.h"
+
+#include <optional>
+#include <string_view>
+
+// The first colour written in `text`, as a style sheet, a palette file or a note writes it,
+// brought into sRGB (components 0..1). Alpha is read and ignored.
+//
+// - `#RGB`, `#RGBA`, `#RRGGBB`, `#RRGGBBAA`;
+// - `rgb()`/`rgba()` and `hsl()`/`hsla()` in the comma and the space syntaxes, `hwb()`,
+//   `lab()`, `lch()`, `oklab()`, `oklch()`: numbers, percentages, `none` where the space
+//   syntax allows it, hues in deg, rad, grad or turn, and `/ alpha`. Components are held
+//   where the web holds them (rgb within 0..255, lightness within its range, chroma and
+//   saturation from 0); a colour still outside sRGB is gamut mapped (GamutMapToSrgb);
+// - a palette file's row: a line that starts with three whole numbers 0..255;
+// - the hexadecimal digits alone, when they are the whole text: six or eight digits, or
+//   three or four mixing letters and figures ("3CC", but not "bad" nor "123"); within other
+//   text six or eight digits mixing letters and figures, so that neither words ("decade")
+//   nor numbers ("123456") pass for colours;
+// - the web's named colours, but only in text that holds none of the notations above,
+//   since prose is full of them ("orange", "tan").
+//
+// Codes count only as whole tokens: letters, figures, '-' and '_' around them make them
+// part of a word ("page.html#fff", "palette-red", "badge"). `transparent`, `currentcolor`
+// and text without a colour give nothing.
+std::optional<Srgb> FindCssColour(std::string_view text);

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/colour_code.h"
+#include "model/css_colour.h"
+#include "model/css_named_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr TPaletteEntry Teal{48, 192, 192};
+constexpr TPaletteEntry Red{255, 0, 0};
+
+struct Case {
+    std::string text;
+    std::optional<TPaletteEntry> colour;
+};
+
+void ExpectColours(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) EXPECT_EQ(ParseColourCode(c.text), c.colour) << '"' << c.text << '"';
+}
+
+TEST(CssColour, HexadecimalCodesOfEveryLength)
+{
+    ExpectColours({
+        {"#3CC", TPaletteEntry{51, 204, 204}},
+        {"#3cc8", TPaletteEntry{51, 204, 204}},
+        {"#30C0C0FF", Teal},
+        {"#30c0c000", Teal}, // alpha is ignored, even 0
+        {"3CC", TPaletteEntry{51, 204, 204}},
+        {"30C0C0FF", Teal},
+        {"FFFFFF", TPaletteEntry{255, 255, 255}},
+        {"#30C0C0C", std::nullopt},
+        {"#30C0C", std::nullopt},
+        {"#12", std::nullopt},
+    });
+}
+
+// Values from a browser's reading of the same notations.
+TEST(CssColour, EveryFunctionInBothSyntaxes)
+{
+    ExpectColours({
+        {"rgba(48, 192, 192, 0.5)", Teal},
+        {"rgb(48 192 192 / 50%)", Teal},
+        {"rgb(100% 50% 0%)", TPaletteEntry{255, 128, 0}},
+        {"rgb(100%, 50%, 0%, 1)", TPaletteEntry{255, 128, 0}},
+        {"rgb(18.8% 192 75.3%)", Teal}, // the space syntax mixes numbers and percentages
+        {"rgb(none 192 192)", TPaletteEntry{0, 192, 192}},
+        {"rgb(+48 1.92e2 192.0)", Teal},
+        {"hsl(180 60% 47%)", Teal},
+        {"hsl(180, 60%, 47%)", Teal},
+        {"hsla(180deg, 60%, 47%, .5)", Teal},
+        {"hsl(180 60 47)", Teal},
+        {"hsl(0.5turn 60% 47%)", Teal},
+        {"hsl(200grad 60% 47%)", Teal},
+        {"hsl(3.14159265rad 60% 47% / none)", Teal},
+        {"hsl(-180 60% 47%)", Teal},
+        {"hsl(540DEG 60% 47%)", Teal},
+        {"hsl(none 0% 50%)", TPaletteEntry{128, 128, 128}},
+        {"hwb(180 19% 25%)", TPaletteEntry{48, 191, 191}},
+        {"hwb(90 60% 60%)", TPaletteEntry{128, 128, 128}},
+        {"lab(54.29% 80.8 69.89)", Red},
+        {"lab(54.29 64.64% 55.91%)", Red}, // a and b: 100 % is 125
+        {"lch(54.29 106.84 40.86)", Red},
+        {"oklab(0.62796 0.22486 0.12585)", Red},
+        {"oklab(62.796% 56.215% 31.4625%)", Red}, // a and b: 100 % is 0.4
+        {"oklch(0.62796 0.25768 29.234)", Red},
+        {"oklch(62.796% 64.42% 29.234deg / 0.3)", Red},
+        {"OKLCH(1 0 none)", TPaletteEntry{255, 255, 255}},
+        {"lab(0 0 0)", TPaletteEntry{0, 0, 0}},
+    });
+}
+
+TEST(CssColour, WhatTheNotationsDoNotAllow)
+{
+    ExpectColours({
+        {"rgb(none, 192, 192)", std::nullopt}, // none only in the space syntax
+        {"hsl(180, 60, 47)", std::nullopt},     // the comma syntax wants percentages
+        {"hwb(180, 19%, 25%)", std::nullopt},   // hwb() has no comma syntax
+        {"lab(54, 80, 69)", std::nullopt},
+        {"rgb(1 2 3 4)", std::nullopt},
+        {"rgb(1, 2 3)", std::nullopt},
+        {"rgb(1 2 3 /)", std::nullopt},
+        {"rgb(1 2 3 / 4 5)", std::nullopt},
+        {"rgb(1deg 2 3)", std::nullopt},
+        {"hsl(180% 60% 47%)", std::nullopt},
+        {"hsl(180px 60% 47%)", std::nullopt},
+        {"rgb(1em 2 3)", std::nullopt},
+        {"rgb(1 2 3", std::nullopt},
+        {"rgb (1 2 3)", std::nullopt},
+        {"color(srgb 1 0 0)", std::nullopt},
+        {"transparent", std::nullopt},
+        {"currentcolor", std::nullopt},
+        {"currentColor", std::nullopt},
+        {"color: transparent;", std::nullopt},
+    });
+}
+
+// Out of sRGB, chroma is reduced at the same lightness and hue; clipping each component
+// instead would give another colour.
+TEST(CssColour, ColoursOutsideSrgbAreGamutMappedNotClipped)
+{
+    for (const char* text : {"oklch(0.7 0.4 150)", "lch(50 150 300)", "lab(80 -120 60)", "hsl(120 150% 50%)"}) {
+        SCOPED_TRACE(text);
+        const auto colour = FindCssColour(text);
+        ASSERT_TRUE(colour);
+        ASSERT_TRUE(InSrgbGamut(*colour, 0));
+        const OkLch mapped = SrgbToOkLch(*colour);
+        const std::string code(text);
+        if (code.starts_with("oklch")) {
+            EXPECT_NEAR(mapped.l, 0.7, 0.02);
+            EXPECT_NEAR(mapped.h, 150, 3);
+            EXPECT_LT(mapped.c, 0.4);
+        }
+        const Srgb raw = OkLchToSrgb(mapped);
+        EXPECT_TRUE(InSrgbGamut(raw));
+    }
+    // Clipping oklch(0.7 0.4 150) would turn it 7.5 degrees of hue away.
+    const TPaletteEntry mapped = *ParseColourCode("oklch(0.7 0.4 150)");
+    const Srgb raw = OkLchToSrgb({0.7, 0.4, 150});
+    const OkLch clipped = SrgbToOkLch({std::clamp(raw.r, 0.0, 1.0), std::clamp(raw.g, 0.0, 1.0), std::clamp(raw.b, 0.0, 1.0)});
+    EXPECT_GT(std::abs(clipped.h - 150), 5);
+    EXPECT_LT(std::abs(SrgbToOkLch(FromBytes(mapped)).h - 150), 3);
+}
+
+TEST(CssColour, NamedColoursInAnyCase)
+{
+    ExpectColours({
+        {"rebeccapurple", TPaletteEntry{102, 51, 153}},
+        {"LightSeaGreen", TPaletteEntry{32, 178, 170}},
+        {" Teal\n", TPaletteEntry{0, 128, 128}},
+        {"grey", TPaletteEntry{128, 128, 128}},
+        {"color: orange;", TPaletteEntry{255, 165, 0}},
+        {"Fond de page : aliceblue", TPaletteEntry{240, 248, 255}},
+        {"yellowgreen", TPaletteEntry{154, 205, 50}},
+        {"rouge", std::nullopt},
+    });
+    EXPECT_FALSE(NamedCssColour("aliceblue-x"));
+    EXPECT_FALSE(NamedCssColour("a-very-long-name-that-is-no-colour"));
+}
+
+TEST(CssColour, TheFirstColourInSurroundingText)
+{
+    ExpectColours({
+        {"color: #30C0C0;", Teal},
+        {"  --palette-0: #30C0C0;\n", Teal},
+        {"48 192 192\tpalette-0", Teal},
+        {"GIMP Palette\nName: Quillane\nColumns: 3\n#\n 48 192 192\tpalette-0\n255 0 0\tpalette-1\n", Teal},
+        {"Fond de page: #30C0C0", Teal},
+        {"Fond de page\u00a0: #30C0C0", Teal},
+        {"background-color: hsl(180 60% 47%) !important;", Teal},
+        {"a { color: rgb(255 0 0); background: #30C0C0 }", Red},
+        {"Code 30C0C0 pour le fond", Teal},
+        {"rgb(300 0 0 0) puis #30C0C0", Teal}, // a broken function does not hide what follows
+        // Explicit codes come before names, which prose is full of.
+        {"Couleur orange : #30C0C0", Teal},
+        {"Ligne 3 : 48 192 192", std::nullopt}, // a palette row starts a line
+    });
+}
+
+// Words, numbers, anchors and identifiers hold no colour.
+TEST(CssColour, NoColourInsideWords)
+{
+    ExpectColours({
+        {"bad", std::nullopt},
+        {"add", std::nullopt},
+        {"beef", std::nullopt},
+        {"123", std::nullopt},
+        {"Fond", std::nullopt},
+        {"Fond de page", std::nullopt},
+        {"bad add fed cafe", std::nullopt},
+        {"decade facade 123456 20261216", std::nullopt},
+        {"Il fait beau: ADD", std::nullopt},
+        {"badge #fff", TPaletteEntry{255, 255, 255}},
+        {"page.html#fff", std::nullopt},
+        {"&#123;", std::nullopt},
+        {"id 3f2a9c1e-77aa-4bd2", std::nullopt},
+        {"palette-red: 1", std::nullopt},
+        {"credits", std::nullopt},  // "red" inside a word
+        {"wired_tan", std::nullopt},
+        {"myrgb(1 2 3)", std::nullopt},
+        {"--tan: 4", std::nullopt}, // a custom property's name
+        {"1 2", std::nullopt},
+        {"12 mars 2026", std::nullopt},
+        {"256 0 0\tnom", std::nullopt},
+    });
+}
+
+TEST(CssColour, GarbageEndsCleanly)
+{
+    for (const std::string text : {std::string("rgb("), std::string("rgb(1e999999 0 0)"), std::string("#"),
+                                   std::string("oklch(1e308 1e308 1e308)"), std::string("hsl(1e-999 5e5% 5%)"),
+                                   std::string(4096, '('), std::string("\0#fff", 5), std::string("rgb(1 2 3 / 4 / 5)")}) {
+        const auto colour = FindCssColour(text);
+        if (colour) EXPECT_TRUE(InSrgbGamut(*colour, 0)) << text;
+    }
+    EXPECT_EQ(ParseColourCode("rgb(1e999999 0 0)"), Red);
+    EXPECT_EQ(ParseColourCode("rgb(1e-999999 " + std::string(400, '9') + " -" + std::string(400, '9') + "deg)"),
+              std::nullopt);
+    EXPECT_EQ(ParseColourCode("rgb(1e-999999 " + std::string(400, '9') + " -" + std::string(400, '9') + ")"),
+              (TPaletteEntry{0, 255, 0}));
+    EXPECT_EQ(ParseColourCode("oklch(2 1e308 1e308)"), (TPaletteEntry{255, 255, 255}));
+}
+
+} // namespace
