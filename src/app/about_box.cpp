@@ -1,10 +1,13 @@
 // The About box: its window, its handlers, and the main window's "?" button.
 #include "app/about_box.h"
 
+#include "app/accessible_names.h"
 #include "app/contact_link.h"
 #include "app/depart.h"
 #include "app/globals.h"
 #include "app/help_page.h"
+#include "app/keyboard_routes.h"
+#include "app/light_palette.h"
 #include "model/unscramble.h"
 
 #include <QDesktopServices>
@@ -24,6 +27,7 @@ TAboutBox::TAboutBox(QWidget* parent)
       open([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle("A propos");
+    KeepLightPalette(this);
     setFixedSize(296, 208);
     AboutBox = this;
 }
@@ -39,6 +43,8 @@ void TAboutBox::setVisible(bool visible)
         built = true;
         buildLayout();
         bindEvents();
+        NameControlsForAccessibility(*this);
+        AddAboutBoxKeyboardRoutes(*this);
         // Centred the first time; afterwards it comes back where it was left.
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         QGuiApplication::primaryScreen()->availableGeometry()));
@@ -59,7 +65,14 @@ void TAboutBox::keyPressEvent(QKeyEvent* event)
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    // A label has no click of its own: a left press and release inside it make one.
+    // A label has no click of its own: Enter or Space while it has the focus,
+    // or a left press and release inside it, make one.
+    if (watched == Label3 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+        Label3Click(Label3);
+        return true;
+    }
     if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton && Label3->rect().contains(release->position().toPoint()))

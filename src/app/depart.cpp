@@ -1,12 +1,15 @@
 // Start-up of the main window and the bindings of its events.
 #include "app/depart.h"
 
+#include "app/accessible_names.h"
 #include "app/base_colour_rows.h"
 #include "app/colour_copy_menus.h"
 #include "app/colour_drags.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
+#include "app/keyboard_routes.h"
+#include "app/light_palette.h"
 #include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
@@ -36,6 +39,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle("Quillane");
+    KeepLightPalette(this);
     setFixedSize(632, 471);
     setMouseTracking(true);
     Depart = this;
@@ -50,6 +54,9 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     FormCreate();
     new ColourCopyMenus(this);
     new ColourDrags(this);
+    // Beyond the layout: names for screen readers and a key for every command.
+    NameControlsForAccessibility(*this);
+    new KeyboardRoutes(*this);
 }
 
 TDepart::~TDepart()

@@ -142,9 +142,13 @@ struct Window {
 // there (saturation 0 counts as 1 %) and which tint shows least depends on the luminosity.
 std::array<Window, 2> WindowsAround(const TPaletteEntry& colour, const BaseColour& start)
 {
-    const double byteSpan = 256.0 * std::max({colour.R, colour.G, colour.B}) / 255.0 * start.saturation / 100.0;
+    const double value = std::max({colour.R, colour.G, colour.B}) / 255.0;
+    const double byteSpan = 256.0 * value * start.saturation / 100.0;
     const double hueSpan = byteSpan > 0 ? std::ceil(2 * 60 / byteSpan) : 180.0;
-    return {{{3, 16, 1}, {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
+    // A saturation step moves the smallest component by 256 V / 100 bytes: near black a
+    // dozen steps do not span the two bytes that matter.
+    const double saturationSpan = value > 0 ? std::ceil(2 * 100 / (256.0 * value)) : 100.0;
+    return {{{3, int(std::clamp(saturationSpan, 16.0, 100.0)), 1}, {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
 }
 
 // Moves to the nearest base colour in the boxes around the answer until none is nearer.

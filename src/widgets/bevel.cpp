@@ -1,11 +1,13 @@
 #include "widgets/bevel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QPainter>
 
 Bevel::Bevel(Edge edge, QWidget* parent) : QWidget(parent), edge(edge)
 {
+    InstallAccessibleInterfaces(); // read as a separator
     KeepPointerMovesToSelf(this);
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/image.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QBitmap>
@@ -19,6 +20,12 @@ void Image::setPicture(const QImage& picture)
 {
     image = picture;
     update();
+}
+
+void Image::pictureChanged()
+{
+    update();
+    AnnounceAccessibleChange(this);
 }
 
 void Image::setTransparentColour(const QColor& colour)

@@ -17,7 +17,7 @@ public:
     QImage& picture() { return image; }
     const QImage& picture() const { return image; }
     void setPicture(const QImage& picture);
-    void pictureChanged() { update(); }
+    void pictureChanged();
 
     // A picture shown in place of picture() while showsDisplayPicture() is on, for the
     // eye only: picture() stays what the control holds and what is read from it.

@@ -1,5 +1,6 @@
 #include "widgets/shape.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ void Shape::setBrushColour(const QColor& colour)
     brush = colour;
     filled = true;
     update();
+    AnnounceAccessibleChange(this);
 }
 
 void Shape::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #include "widgets/string_grid.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/pointer_moves.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 StringGrid::StringGrid(int rowCount, int rowHeight, int columnWidth, QWidget* parent)
     : QWidget(parent), cells(rowCount), rowHeight(rowHeight), columnWidth(columnWidth)
 {
+    InstallAccessibleInterfaces();
     KeepPointerMovesToSelf(this);
     setFocusPolicy(Qt::ClickFocus); // not reached by Tab
     setAutoFillBackground(true);
@@ -20,6 +22,7 @@ void StringGrid::setRow(int row)
     if (row < 0 || row >= rowCount() || row == current) return;
     current = row;
     update();
+    AnnounceAccessibleCurrentItem(this, row);
 }
 
 void StringGrid::setCell(int row, const QString& text)
@@ -27,6 +30,7 @@ void StringGrid::setCell(int row, const QString& text)
     if (cells[row] == text) return;
     cells[row] = text;
     update(0, row * rowPitch(), width(), rowPitch());
+    AnnounceAccessibleChange(this, row);
 }
 
 int StringGrid::rowAt(QPoint at) const

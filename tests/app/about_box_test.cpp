@@ -158,7 +158,11 @@ TEST_F(AboutBoxTest, OKHasTheFocusIsTheDefaultAndTabGoesBetweenTheButtons)
     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(box->focusWidget(), box->Button1);
     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(box->focusWidget(), box->OKButton) << "from Aide round the box back to OK";
+    EXPECT_EQ(box->focusWidget(), box->Label3) << "the contact link comes after the two buttons";
+    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(box->focusWidget(), box->OKButton) << "from the link round the box back to OK";
+    QTest::keyClick(box->focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(box->focusWidget(), box->Label3);
     QTest::keyClick(box->focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(box->focusWidget(), box->Button1);
 }
