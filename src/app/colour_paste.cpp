@@ -1,9 +1,12 @@
-// A base colour from a code copied elsewhere: Ctrl+V in the window (the edits keep
-// their own paste) and the code grid's menu.
+// Colours from elsewhere: a code copied elsewhere becomes the base colour with Ctrl+V in
+// the window (the edits keep their own paste) and the code grid's menu; colours dropped on
+// the wheel and the role swatches.
 #include "app/depart.h"
 
+#include "app/colour_drops.h"
 #include "model/base_colour.h"
 #include "model/colour_code.h"
+#include "widgets/image.h"
 #include "widgets/up_down.h"
 
 #include <QAction>
@@ -29,7 +32,19 @@ void TDepart::PasteBaseColour(QObject*)
         QApplication::beep();
         return;
     }
-    SetBaseColour(NearestBaseColour(*colour, UDteinte->position()));
+    TakeBaseColour(*colour);
+}
+
+void TDepart::TakeBaseColour(const TPaletteEntry& colour)
+{
+    SetBaseColour(NearestBaseColour(colour, UDteinte->position()));
+}
+
+void TDepart::bindColourDrops()
+{
+    new ColourDrops(
+        IM, {bb0, bb1, bb2, bb3, bb4}, [this](const TPaletteEntry& colour) { TakeBaseColour(colour); },
+        [this](TRole role, const TPaletteEntry& colour) { SetRoleColour(role, ColourValue(colour)); }, this);
 }
 
 // Through the up-downs, so that each change runs the chain of an arrow click.

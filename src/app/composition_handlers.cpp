@@ -64,6 +64,15 @@ void TDepart::ShowPickedColour(unsigned colour)
     RenderPreview();
 }
 
+void TDepart::SetRoleColour(TRole role, unsigned colour)
+{
+    FillRoleSwatch(role, colour);
+    RoleSwatch(role)->setToolTip(CodeOf(colour));
+    // While that role is being picked, leaving the pick sources comes back to this colour.
+    if (PickTarget == role) SavedRoleColour = colour;
+    RenderPreview();
+}
+
 void TDepart::EndPicking()
 {
     PickTarget = -1;

@@ -48,6 +48,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     bindShortcuts();
     buildContextMenus();
     bindColourPaste();
+    bindColourDrops();
     bindColourVisionMenu();
     bindColourExports();
     bindScreenPicker();

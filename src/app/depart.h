@@ -22,6 +22,7 @@ class QFileDialog;
 class QLabel;
 class QMenu;
 struct BaseColour;
+struct TPaletteEntry;
 class QPrinter;
 class ScreenPicker;
 class ScrollBox;
@@ -130,6 +131,10 @@ public:
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
     void SetBaseColour(const BaseColour& base);
+    // A colour that comes in (pasted, dropped) becomes the nearest base colour.
+    void TakeBaseColour(const TPaletteEntry& colour);
+    // A role given a colour from outside shows it as a pick does: swatch, hint, preview.
+    void SetRoleColour(TRole role, unsigned colour);
     // How the preview is shown; its picture is always the composition itself.
     void SetColourVision(ColourVision vision);
     ColourVision colourVision = ColourVision::Normal;
@@ -178,6 +183,7 @@ private:
     void bindShortcuts();
     void buildContextMenus();
     void bindColourPaste();
+    void bindColourDrops();
     void bindColourVisionMenu();
     void ShowPreviewAsSeen();
     MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds

@@ -135,11 +135,12 @@ struct Window {
 };
 
 // Where the nearest base colour lies around the rounded answer. The rounded luminosity is
-// almost always right, give or take a step. The saturation can be a dozen steps off where
-// CIEDE2000 prefers a little of a component near 0 (cyans). The hue is within a few degrees
-// unless the colour is pale: a degree moves the middle component by 256 V S / 60 bytes, and
-// the second box spans two bytes of it; for a grey every hue, as the palette still tints
-// there (saturation 0 counts as 1 %) and which tint shows least depends on the luminosity.
+// almost always right, give or take two steps (#71A3F1). The saturation can be a dozen
+// steps off where CIEDE2000 prefers a little of a component near 0 (cyans), and more near
+// black. The hue is within a few degrees unless the colour is pale: a degree moves the
+// middle component by 256 V S / 60 bytes, and the second box spans two bytes of it; for a
+// grey every hue, as the palette still tints there (saturation 0 counts as 1 %) and which
+// tint shows least depends on the luminosity.
 std::array<Window, 2> WindowsAround(const TPaletteEntry& colour, const BaseColour& start)
 {
     const double value = std::max({colour.R, colour.G, colour.B}) / 255.0;
@@ -148,7 +149,8 @@ std::array<Window, 2> WindowsAround(const TPaletteEntry& colour, const BaseColou
     // A saturation step moves the smallest component by 256 V / 100 bytes: near black a
     // dozen steps do not span the two bytes that matter.
     const double saturationSpan = value > 0 ? std::ceil(2 * 100 / (256.0 * value)) : 100.0;
-    return {{{3, int(std::clamp(saturationSpan, 16.0, 100.0)), 1}, {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
+    return {{{3, int(std::clamp(saturationSpan, 16.0, 100.0)), 2},
+             {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
 }
 
 // Moves to the nearest base colour in the boxes around the answer until none is nearer.

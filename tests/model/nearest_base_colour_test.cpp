@@ -65,7 +65,8 @@ void ExpectNearest(const TPaletteEntry& colour)
 
 // Colours where rounding the HSV misses: #088EBD (0.91 rounded, 0.11 possible), cyans
 // where a little red is nearer, pale colours whose hue is far off, greys (the palette
-// has none), near-blacks whose nearest is far less saturated, the primaries and the ends.
+// has none), near-blacks whose nearest is far less saturated, a light blue two luminosity
+// steps off, the primaries and the ends.
 TEST(NearestBaseColour, NoBaseColourIsNearerForHardColours)
 {
     const TPaletteEntry colours[] = {
@@ -74,6 +75,7 @@ TEST(NearestBaseColour, NoBaseColourIsNearerForHardColours)
         {0, 255, 255}, {255, 0, 255}, {0x01, 0xCF, 0xF0}, {0x07, 0xA9, 0xAE}, {0x03, 0xEF, 0xED},
         {0x0B, 0xCD, 0xC5}, {0x04, 0x13, 0x02}, {0xAF, 0xAA, 0xB0}, {0xFA, 0xFA, 0xF5}, {1, 2, 3},
         {0x30, 0xC0, 0xC0}, {255, 0, 1}, {1, 0, 0}, {0, 0, 1}, {3, 0, 3}, {4, 0, 3},
+        {0x71, 0xA3, 0xF1},
     };
     for (const TPaletteEntry& colour : colours) ExpectNearest(colour);
     EXPECT_LT(DistanceToFirstColour({0x08, 0x8E, 0xBD}, NearestBaseColour({0x08, 0x8E, 0xBD}, 0)), 0.12);
