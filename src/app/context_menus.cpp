@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The right-button menus of the controls that have no right-button use of their own:
-// the code grid and the preview. Each area adds its entries.
+// the code grid and the preview; the wheel's left button and moves are the
+// eyedropper's, its right button is free for a menu. Each area adds its entries.
 #include "app/depart.h"
 
 #include "widgets/image.h"
@@ -19,4 +20,5 @@ void TDepart::buildContextMenus()
     };
     TcodeMenu = withMenu(Tcode);
     SImMenu = withMenu(SIm);
+    IMMenu = withMenu(IM);
 }

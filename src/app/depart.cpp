@@ -52,6 +52,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     bindColourDrops();
     bindColourVisionMenu();
     bindColourExports();
+    bindScreenPicker();
     FormCreate();
     new ColourCopyMenus(this);
     new ColourDrags(this);

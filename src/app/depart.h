@@ -25,6 +25,7 @@ class QMenu;
 struct BaseColour;
 struct TPaletteEntry;
 class QPrinter;
+class ScreenPicker;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -82,6 +83,10 @@ public:
 
     // The right-button menus of the code grid and the preview.
     QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
+    QMenu* IMMenu = nullptr; // the wheel's: its left button and moves stay the eyedropper's
+
+    // "Prélever à l'écran": a colour from anywhere on the screen.
+    ScreenPicker* screenPicker = nullptr;
 
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
@@ -190,6 +195,7 @@ private:
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
+    void bindScreenPicker();
     void ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);

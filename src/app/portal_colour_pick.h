@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+class QDBusPendingCallWatcher;
+
+// Asks the desktop portal for a colour of the screen (Screenshot.PickColor) and
+// waits for its answer without holding the window: every call is asynchronous and
+// the answer comes as a Response signal on the request's own object. Ends with
+// exactly one of picked, cancelled, failed and unavailable.
+class PortalColourPick : public QObject {
+    Q_OBJECT
+public:
+    PortalColourPick(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~PortalColourPick() override;
+
+    // `parentWindow` as the portal names windows ("x11:<hex id>", or empty).
+    void start(const QString& parentWindow);
+    bool running() const { return !requestPath.isEmpty() || asking; }
+
+signals:
+    void picked(QColor colour);
+    void cancelled();
+    void failed(); // the portal answered, but with no colour
+    void unavailable(); // no portal, or one without colour picking
+
+private slots:
+    void response(uint code, const QVariantMap& results);
+
+private:
+    void versionKnown(QDBusPendingCallWatcher* call);
+    void requestMade(QDBusPendingCallWatcher* call);
+    void listen(const QString& path);
+    void stopListening();
+    void closeRequest();
+
+    QDBusConnection bus;
+    QString parent;
+    QString requestPath;
+    bool asking = false;
+};
