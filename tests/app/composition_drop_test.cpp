@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,17 +25,19 @@ protected:
         w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
-    // Drags `urls` over the role swatches' area and drops them; whether the window took the drag.
-    bool drop(const QList<QUrl>& urls)
+    // Drags `urls` over `target` (the window itself by default) and drops them; whether the
+    // window took the drag.
+    bool drop(const QList<QUrl>& urls, QWidget* target = nullptr)
     {
+        if (!target) target = window.get();
         QMimeData data;
         data.setUrls(urls);
-        const QPointF at(w().width() / 2, w().height() / 2);
+        const QPointF at(target->width() / 2, target->height() / 2);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &enter);
+        QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted()) return false;
         QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &dropped);
+        QApplication::sendEvent(target, &dropped);
         QApplication::processEvents();
         return dropped.isAccepted();
     }
@@ -64,6 +67,19 @@ TEST_F(CompositionDropTest, ADroppedCompositionOpens)
     EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
     EXPECT_EQ(w().counters.previewRenders, renders + 1);
+}
+
+// The wheel and the role swatches take dropped colours; a file dropped over them is still the
+// window's to open.
+TEST_F(CompositionDropTest, ACompositionDroppedOverAColourDropTargetOpens)
+{
+    const QString path = write("sur-la-roue.cmp", Composition);
+    for (QWidget* target : {static_cast<QWidget*>(w().IM), static_cast<QWidget*>(w().bb2)}) {
+        std::ranges::fill(RoleColour, 0u);
+        EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}, target));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
+    }
 }
 
 TEST_F(CompositionDropTest, ADroppedFileThatIsNoCompositionIsRefusedAsOuvrirRefusesIt)
