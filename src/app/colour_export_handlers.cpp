@@ -60,16 +60,20 @@ void TDepart::bindColourExports()
         std::vector<NamedColour> (*colours)();
     };
     const Source sources[] = {
-        {TcodeMenu, [this] { return PaletteExportTitle(Tteinte->position(), Tsaturation->position(), TLum->position()); },
+        {TcodeMenu,
+         [this] { return PaletteExportTitle(Tteinte->position(), Tsaturation->position(), TLum->position()); },
          [] { return PaletteNamedColours(Palette); }},
-        {SImMenu, [] { return CompositionExportTitle(RoleColour); }, [] { return CompositionNamedColours(RoleColour); }},
+        {SImMenu, [] { return CompositionExportTitle(RoleColour); },
+         [] { return CompositionNamedColours(RoleColour); }},
     };
     for (const Source& source : sources) {
         source.menu->addSeparator();
         for (const ExportFormat& format : ExportFormats) {
             const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
-                    [this, text, &format] { ExportColours(QByteArray::fromStdString(text()), format.filter, format.suffix); });
+                    [this, text, &format] {
+                        ExportColours(QByteArray::fromStdString(text()), format.filter, format.suffix);
+                    });
         }
         for (const ExportFormat& format : ExportFormats) {
             if (!format.copyText) continue;

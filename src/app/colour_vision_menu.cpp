@@ -21,10 +21,8 @@ struct VisionEntry {
 };
 
 constexpr VisionEntry VisionEntries[] = {
-    {ColourVision::Normal, "Vision normale"},
-    {ColourVision::Protanopia, "Protanopie"},
-    {ColourVision::Deuteranopia, "Deutéranopie"},
-    {ColourVision::Tritanopia, "Tritanopie"},
+    {ColourVision::Normal, "Vision normale"},       {ColourVision::Protanopia, "Protanopie"},
+    {ColourVision::Deuteranopia, "Deutéranopie"},   {ColourVision::Tritanopia, "Tritanopie"},
     {ColourVision::Achromatopsia, "Achromatopsie"},
 };
 

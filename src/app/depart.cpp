@@ -86,7 +86,7 @@ void TDepart::FormCreate()
     RegisterCursor(crPipette, QCursor(QPixmap::fromImage(DrawPipetteCursor()), PipetteHotSpot.x(), PipetteHotSpot.y()));
     for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r);
     PaletteShapes = {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11};
-    BitmapTable = {&bb0->picture(), &bb1->picture(), &bb2->picture(), &bb3->picture(), &bb4->picture(), nullptr,
+    BitmapTable = {&bb0->picture(),  &bb1->picture(),  &bb2->picture(),  &bb3->picture(),  &bb4->picture(), nullptr,
                    &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};
     PickTarget = -1;
     SavedRoleColour = 0;
@@ -158,10 +158,7 @@ void TDepart::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-int TDepart::Random(int range)
-{
-    return std::uniform_int_distribution<int>(0, range - 1)(randomGenerator);
-}
+int TDepart::Random(int range) { return std::uniform_int_distribution<int>(0, range - 1)(randomGenerator); }
 
 QFileDialog* TDepart::SD()
 {

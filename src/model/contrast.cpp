@@ -88,17 +88,15 @@ std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, co
     std::vector<Line> lines;
     for (const ContrastPair& pair : pairs) {
         const Ground& ground = Grounds[int(pair.ground)];
-        const double ratio = RatioOfLuminances(roleLuminances[pair.text],
-                                               ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
+        const double ratio =
+            RatioOfLuminances(roleLuminances[pair.text], ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
         const ContrastLevel level = TextLevel(ratio, pair.size);
         const char* size = LevelsOfSize[int(pair.size)].name;
         const auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
             return line.text == pair.text && line.ground == pair.ground && line.level == level;
         });
-        if (same != lines.end())
-            same->sizes += std::string(", ") + size;
-        else
-            lines.push_back({pair.text, pair.ground, level, ContrastText(ratio, pair.size), size});
+        if (same != lines.end()) same->sizes += std::string(", ") + size;
+        else lines.push_back({pair.text, pair.ground, level, ContrastText(ratio, pair.size), size});
     }
     std::string failing, passing;
     for (const Line& line : lines) {
