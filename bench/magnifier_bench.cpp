@@ -19,7 +19,10 @@ namespace {
 // Something to read: a window of four colours.
 class Quadrants : public QWidget {
 public:
-    Quadrants() : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint) { setGeometry(100, 100, 400, 400); }
+    Quadrants() : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint)
+    {
+        setGeometry(100, 100, 400, 400);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -9,7 +9,6 @@
 #include "widgets/list_box.h"
 #include "widgets/track_bar.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

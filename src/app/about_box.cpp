@@ -83,10 +83,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::OpenHelp()
-{
-    open(QUrl::fromLocalFile(HelpPagePath(ProgramDir, InstalledHelpDir())));
-}
+void TAboutBox::OpenHelp() { open(QUrl::fromLocalFile(HelpPagePath(ProgramDir, InstalledHelpDir()))); }
 
 void TAboutBox::Button1Click(QObject*)
 {
@@ -94,10 +91,7 @@ void TAboutBox::Button1Click(QObject*)
     close();
 }
 
-void TAboutBox::Label3Click(QObject*)
-{
-    open(ContactUrl(ContactKey, ScrambledContact));
-}
+void TAboutBox::Label3Click(QObject*) { open(ContactUrl(ContactKey, ScrambledContact)); }
 
 QUrl ContactUrl(std::string_view key, std::string_view scrambled)
 {

@@ -30,6 +30,7 @@ struct LabelEntry {
     bool wordWrap = false;
 };
 
+// clang-format off
 const LabelEntry PanelLabels[] = {
     {&TAboutBox::ProductName, "Quil", {24, 24, 57, 33}, 32, Navy},
     {&TAboutBox::Label2, "Utilisation libre et gratuite, sans garantie. Vos remarques et suggestions sont les bienvenues.",
@@ -37,6 +38,7 @@ const LabelEntry PanelLabels[] = {
     {&TAboutBox::Label3, "Ecrire à l'auteur", {192, 144, 81, 17}, 11, LinkBlue, Qt::AlignRight | Qt::AlignTop, true},
     {&TAboutBox::Label1, "lane", {144, 24, 113, 33}, 32, Navy},
 };
+// clang-format on
 
 struct ButtonEntry {
     QPushButton* TAboutBox::*member;

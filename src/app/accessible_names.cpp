@@ -25,16 +25,10 @@
 
 namespace {
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // "#RRGGBB", as the code grid writes it.
-QString CodeOf(const QColor& colour)
-{
-    return colour.name(QColor::HexRgb).toUpper();
-}
+QString CodeOf(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
 
 // The colour a role swatch shows: the middle of its painted interior.
 QColor SwatchColour(const Image* swatch)
@@ -105,9 +99,9 @@ void NameButtons(TDepart& w)
         {w.BimprimeCompo, "Imprimer la composition"},
     };
     for (const FixedName& button : buttons) button.control->setAccessibleName(Utf8(button.name));
-    SpeedButton* hues[] = {w.SpeedButton2, w.SpeedButton3, w.SpeedButton4, w.SpeedButton5, w.SpeedButton6, w.SpeedButton7};
-    for (SpeedButton* hue : hues)
-        hue->setAccessibleName(Utf8("Teinte de base : ") + Utf8(FundamentalHues[hue->tag()]));
+    SpeedButton* hues[] = {w.SpeedButton2, w.SpeedButton3, w.SpeedButton4,
+                           w.SpeedButton5, w.SpeedButton6, w.SpeedButton7};
+    for (SpeedButton* hue : hues) hue->setAccessibleName(Utf8("Teinte de base : ") + Utf8(FundamentalHues[hue->tag()]));
     SpeedButton* roleButtons[] = {w.Bdominante, w.Btonique, w.btrois, w.Btypo, w.Bfond};
     for (SpeedButton* button : roleButtons) button->setAccessibleName(Utf8(Roles[button->tag()].button));
 }
@@ -123,10 +117,12 @@ void NamePalette(TDepart& w)
     }
     StringGrid* grid = w.Tcode;
     grid->setAccessibleName(Utf8("Codes HTML de la palette"));
-    SetAccessibleItemNames(grid, [grid](int row) { return QStringLiteral("Code %1 : %2").arg(row + 1).arg(grid->cell(row)); });
+    SetAccessibleItemNames(
+        grid, [grid](int row) { return QStringLiteral("Code %1 : %2").arg(row + 1).arg(grid->cell(row)); });
     w.Label9->setAccessibleName(Utf8("Flèche du code à copier"));
     SetAccessibleName(w.IM, QAccessible::Graphic, [] { return Utf8("Roue des couleurs de la palette"); });
-    SetAccessibleName(w.Image1, QAccessible::Graphic, [] { return Utf8("Flèche : la teinte de base est en haut de la roue"); });
+    SetAccessibleName(w.Image1, QAccessible::Graphic,
+                      [] { return Utf8("Flèche : la teinte de base est en haut de la roue"); });
     SetAccessibleName(w.Image2, QAccessible::Graphic,
                       [] { return Utf8("Flèche : la teinte de base est la première couleur des codes HTML"); });
     SetAccessibleName(w.Shape1, QAccessible::Border, {});
@@ -150,7 +146,10 @@ void NameHarmonies(TDepart& w)
                 const int s = schemes->selectedRow();
                 const QString scheme = s >= 0 && s < HarmonySchemeCount ? Utf8(HarmonySchemes[s].name) : QString();
                 return QStringLiteral("%1, rangée %2, couleur %3 : %4")
-                    .arg(scheme).arg(r + 1).arg(i + 1).arg(CodeOf(swatch->brushColour()));
+                    .arg(scheme)
+                    .arg(r + 1)
+                    .arg(i + 1)
+                    .arg(CodeOf(swatch->brushColour()));
             });
         }
     }

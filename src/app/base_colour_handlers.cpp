@@ -49,15 +49,9 @@ void showHeldValue(Edit* edit, const UpDown* upDown)
 
 } // namespace
 
-void TDepart::TteinteChange(QObject*)
-{
-    computePaletteThenAlignRows(*this, upDownFromTrackBar);
-}
+void TDepart::TteinteChange(QObject*) { computePaletteThenAlignRows(*this, upDownFromTrackBar); }
 
-void TDepart::UDteinteChanging(QObject*)
-{
-    computePaletteThenAlignRows(*this, trackBarFromUpDown);
-}
+void TDepart::UDteinteChanging(QObject*) { computePaletteThenAlignRows(*this, trackBarFromUpDown); }
 
 void TDepart::EteinteChange(QObject*)
 {
@@ -108,10 +102,7 @@ void TDepart::SpeedButton8Click(QObject*)
     SetBaseColour(*complement);
 }
 
-void TDepart::bcopyClick(QObject*)
-{
-    Clipboard->setText(Tcode->cell(Tcode->row()));
-}
+void TDepart::bcopyClick(QObject*) { Clipboard->setText(Tcode->cell(Tcode->row())); }
 
 void TDepart::TcodeMouseDown(QObject*)
 {

@@ -22,7 +22,9 @@ void AddCopyAs(QMenu* menu, QAction* before, std::function<TPaletteEntry()> colo
     auto* copyAs = new QMenu(QStringLiteral("Copier comme"), menu);
     for (const ColourNotation& notation : ColourNotations) {
         QObject::connect(copyAs->addAction(QString::fromUtf8(notation.name)), &QAction::triggered, copyAs,
-                [colour, write = notation.write] { QGuiApplication::clipboard()->setText(QString::fromStdString(write(colour()))); });
+                         [colour, write = notation.write] {
+                             QGuiApplication::clipboard()->setText(QString::fromStdString(write(colour())));
+                         });
     }
     QObject::connect(copyAs, &QMenu::aboutToShow, copyAs, [copyAs, colour] {
         const TPaletteEntry shown = colour();

@@ -88,11 +88,8 @@ bool ColourDrags::eventFilter(QObject* watched, QEvent* event)
         startDrag(static_cast<QWidget*>(watched), ColourMimeData(colour));
         break;
     }
-    case QEvent::MouseButtonRelease:
-        press.reset();
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonRelease: press.reset(); break;
+    default: break;
     }
     // Only watched: every event goes on to the source's own handlers as before.
     return QObject::eventFilter(watched, event);

@@ -60,9 +60,11 @@ void TDepart::bindColourExports()
         std::vector<NamedColour> (*colours)();
     };
     const Source sources[] = {
-        {TcodeMenu, [this] { return PaletteExportTitle(Tteinte->position(), Tsaturation->position(), TLum->position()); },
+        {TcodeMenu,
+         [this] { return PaletteExportTitle(Tteinte->position(), Tsaturation->position(), TLum->position()); },
          [] { return PaletteNamedColours(Palette); }},
-        {SImMenu, [] { return CompositionExportTitle(RoleColour); }, [] { return CompositionNamedColours(RoleColour); }},
+        {SImMenu, [] { return CompositionExportTitle(RoleColour); },
+         [] { return CompositionNamedColours(RoleColour); }},
     };
     for (const Source& source : sources) {
         source.menu->addSeparator();

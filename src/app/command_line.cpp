@@ -18,6 +18,7 @@ struct ToolkitOption {
 };
 
 // What QGuiApplication and QApplication read off the command line themselves.
+// clang-format off
 constexpr std::array<ToolkitOption, 19> ToolkitOptions = {{
     {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
     {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true},   {"display", true},
@@ -25,6 +26,7 @@ constexpr std::array<ToolkitOption, 19> ToolkitOptions = {{
     {"style", true},      {"stylesheet", true},         {"reverse", false},      {"widgetcount", false},
     {"nograb", false},    {"dograb", false},            {"sync", false},
 }};
+// clang-format on
 
 // The toolkit option an argument is ("-style", "--style" or "-style=fusion"), or null.
 const ToolkitOption* AsToolkitOption(const QString& argument, bool* valueAttached)
@@ -104,7 +106,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromUtf8(texts.description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString::fromUtf8(texts.version));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QString::fromUtf8(texts.version));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
@@ -121,10 +124,12 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     if (!parser.parse(WithoutToolkitOptions(arguments)))
         return stop(1, program + QStringLiteral(": ") + parser.errorText() + u'\n', true);
     if (parser.isSet(help)) return stop(0, parser.helpText(), false);
-    if (parser.isSet(version)) return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
+    if (parser.isSet(version))
+        return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return stop(1, program + QStringLiteral(": ") + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
+        return stop(1, program + QStringLiteral(": ") + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n',
+                    true);
     if (!files.isEmpty()) {
         // A file manager may hand over a URL; the name is made absolute before anything moves.
         const QUrl url(files.first());

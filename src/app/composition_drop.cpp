@@ -48,7 +48,6 @@ bool CompositionDrop::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, window_, [window = window_, path] { window->OpenComposition(path); });
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -94,10 +94,7 @@ FilePrefix ReadFilePrefix(const QString& path, qint64 maxBytes)
     return {bytes, std::nullopt};
 }
 
-QString NotACompositionText()
-{
-    return QStringLiteral("Ce fichier ne contient aucune information de composition");
-}
+QString NotACompositionText() { return QStringLiteral("Ce fichier ne contient aucune information de composition"); }
 
 QString CompositionSaveName(const QString& chosen)
 {

@@ -16,15 +16,9 @@
 
 namespace {
 
-QString CodeOf(unsigned colour)
-{
-    return CodeString(EntryFromColourValue(colour));
-}
+QString CodeOf(unsigned colour) { return CodeString(EntryFromColourValue(colour)); }
 
-unsigned ColourOf(Rgb24 pixel)
-{
-    return ColourValue({pixel.r, pixel.g, pixel.b});
-}
+unsigned ColourOf(Rgb24 pixel) { return ColourValue({pixel.r, pixel.g, pixel.b}); }
 
 } // namespace
 
@@ -104,10 +98,7 @@ void TDepart::IMMouseMove(QObject*, QPoint at)
     ShowPickedColour(ColourOf(PixelAt(IM->picture(), at.x(), at.y())));
 }
 
-void TDepart::IMClick(QObject*)
-{
-    EndPicking();
-}
+void TDepart::IMClick(QObject*) { EndPicking(); }
 
 // Serves every palette shape: each is a pick source, as the wheel is.
 void TDepart::C0MouseMove(QObject* Sender)

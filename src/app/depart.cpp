@@ -12,6 +12,7 @@
 #include "app/harmony_rows.h"
 #include "app/keyboard_routes.h"
 #include "app/light_palette.h"
+#include "app/mockup_page_export.h"
 #include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
@@ -58,6 +59,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     new ColourCopyMenus(this);
     new ColourDrags(this);
     new ClientSheetExport(this);
+    new MockupPageExport(this);
     // Beyond the layout: names for screen readers and a key for every command.
     NameControlsForAccessibility(*this);
     new KeyboardRoutes(*this);
@@ -86,7 +88,7 @@ void TDepart::FormCreate()
     RegisterCursor(crPipette, QCursor(QPixmap::fromImage(DrawPipetteCursor()), PipetteHotSpot.x(), PipetteHotSpot.y()));
     for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r);
     PaletteShapes = {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11};
-    BitmapTable = {&bb0->picture(), &bb1->picture(), &bb2->picture(), &bb3->picture(), &bb4->picture(), nullptr,
+    BitmapTable = {&bb0->picture(),  &bb1->picture(),  &bb2->picture(),  &bb3->picture(),  &bb4->picture(), nullptr,
                    &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};
     PickTarget = -1;
     SavedRoleColour = 0;
@@ -158,10 +160,7 @@ void TDepart::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-int TDepart::Random(int range)
-{
-    return std::uniform_int_distribution<int>(0, range - 1)(randomGenerator);
-}
+int TDepart::Random(int range) { return std::uniform_int_distribution<int>(0, range - 1)(randomGenerator); }
 
 QFileDialog* TDepart::SD()
 {

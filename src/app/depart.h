@@ -43,8 +43,7 @@ public:
 
     // Palette area
     QLabel* Label8;
-    SpeedButton *SpeedButton8, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
-        *SpeedButton6, *SpeedButton7;
+    SpeedButton *SpeedButton8, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6, *SpeedButton7;
     Image* Image1;
     Shape* Shape1;
     Image* IM;
@@ -154,7 +153,7 @@ public:
         int formMouseMoves = 0;
         int greyComplementSignals = 0;
         int previewRenders = 0;
-        int wheelCopies = 0; // the white-cornered wheels made for printing
+        int wheelCopies = 0;   // the white-cornered wheels made for printing
         int refusedPastes = 0; // clipboard texts that were no colour code
     } counters;
 

@@ -34,8 +34,8 @@ namespace {
 const QColor LabelBlue(0, 0, 255);
 const char* const FundamentalHueHint = "Sélectionner une couleur fondamentale comme teinte de base";
 const char* const RoleHint = "Cliquez pour changer la couleur";
-constexpr Rgb24 Red{255, 0, 0}, Yellow{255, 255, 0}, Green{0, 255, 0}, Cyan{0, 255, 255},
-    Blue{0, 0, 255}, Magenta{255, 0, 255};
+constexpr Rgb24 Red{255, 0, 0}, Yellow{255, 255, 0}, Green{0, 255, 0}, Cyan{0, 255, 255}, Blue{0, 0, 255},
+    Magenta{255, 0, 255};
 
 template <typename T>
 T* place(QWidget* parent, T* control, QRect geometry)
@@ -77,16 +77,26 @@ const ButtonEntry GlyphButtons[] = {
     {&TDepart::SpeedButton8, {8, 32, 17, 17}, DrawComplementGlyph, "Couleurs complémentaires"},
     {&TDepart::SpeedButton2, {48, 32, 17, 17}, [] { return DrawSquareGlyph(Red); }, FundamentalHueHint, 0},
     {&TDepart::SpeedButton3, {64, 32, 17, 17}, [] { return DrawSquareGlyph(Yellow); }, FundamentalHueHint, 1},
-    {&TDepart::SpeedButton4, {80, 32, 17, 17}, [] { return DrawSquareGlyph(Green, GlyphYellow); }, FundamentalHueHint, 2},
+    {&TDepart::SpeedButton4,
+     {80, 32, 17, 17},
+     [] { return DrawSquareGlyph(Green, GlyphYellow); },
+     FundamentalHueHint,
+     2},
     {&TDepart::SpeedButton5, {128, 32, 17, 17}, [] { return DrawSquareGlyph(Cyan); }, FundamentalHueHint, 3},
     {&TDepart::SpeedButton6, {144, 32, 17, 17}, [] { return DrawSquareGlyph(Blue); }, FundamentalHueHint, 4},
     {&TDepart::SpeedButton7, {160, 32, 17, 17}, [] { return DrawSquareGlyph(Magenta); }, FundamentalHueHint, 5},
     {&TDepart::SpeedButton1, {408, 184, 25, 25}, DrawCubeGlyph, "Tirage aléatoire"},
     {&TDepart::SpeedButton9, {440, 184, 25, 25}, DrawPrinterGlyph, "Imprimer la palette"},
-    {&TDepart::bcopy, {600, 10, 25, 25}, [] { return DrawPagesGlyph(19, 21); }, "Copier le code HTML dans le presse-papier"},
+    {&TDepart::bcopy,
+     {600, 10, 25, 25},
+     [] { return DrawPagesGlyph(19, 21); },
+     "Copier le code HTML dans le presse-papier"},
     {&TDepart::bSauveCompo, {554, 216, 18, 18}, DrawDiskGlyph, "Enregistrer la composition"},
     {&TDepart::BoucrirCompo, {572, 216, 18, 18}, DrawFolderGlyph, "Charger une composition"},
-    {&TDepart::BcopieCompo, {590, 216, 18, 18}, [] { return DrawPagesGlyph(16, 16); }, "Copier la composition dans le presse-papier"},
+    {&TDepart::BcopieCompo,
+     {590, 216, 18, 18},
+     [] { return DrawPagesGlyph(16, 16); },
+     "Copier la composition dans le presse-papier"},
     {&TDepart::BimprimeCompo, {608, 216, 18, 18}, DrawPrinterGlyph, "Imprimer la composition"},
 };
 
@@ -216,7 +226,8 @@ void TDepart::buildCompositionArea()
         Image* swatch = place(this, new Image, {entry.swatchAt, QSize(SwatchSize, SwatchSize)});
         swatch->setPicture(DrawSwatchFrame());
         this->*entry.swatch = swatch;
-        SpeedButton* button = place(this, new SpeedButton, {entry.swatchAt.x() + SwatchSize, entry.swatchAt.y(), entry.buttonWidth, 17});
+        SpeedButton* button =
+            place(this, new SpeedButton, {entry.swatchAt.x() + SwatchSize, entry.swatchAt.y(), entry.buttonWidth, 17});
         button->setText(QString::fromUtf8(entry.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setToolTip(RoleHint);
@@ -263,8 +274,8 @@ void TDepart::buildLayout()
         label->setPalette(blue);
     }
     // Controls with a window of their own lie above the drawn ones.
-    for (QWidget* windowed : std::initializer_list<QWidget*>{Tteinte, Tsaturation, TLum, Eteinte, Esat, Elum,
-                                                              UDteinte, UDsat, UDlum, CB, Tcode, LB, SB})
+    for (QWidget* windowed : std::initializer_list<QWidget*>{Tteinte, Tsaturation, TLum, Eteinte, Esat, Elum, UDteinte,
+                                                             UDsat, UDlum, CB, Tcode, LB, SB})
         windowed->raise();
     // Tab goes through the three track bars, then the three edits, then the lists.
     std::vector<QWidget*> tabOrder;

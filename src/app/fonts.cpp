@@ -20,10 +20,7 @@ QFont faceFont(const char* family, int pixelSize)
 
 } // namespace
 
-QFont SansFont(int pixelSize)
-{
-    return faceFont(LiberationSans, pixelSize);
-}
+QFont SansFont(int pixelSize) { return faceFont(LiberationSans, pixelSize); }
 
 QFont HeavyItalicFont(int pixelSize)
 {

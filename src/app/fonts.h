@@ -4,6 +4,6 @@
 #include <QFont>
 
 // Installed stand-ins for the faces the window was laid out with.
-QFont SansFont(int pixelSize);          // the window's plain sans serif
-QFont HeavyItalicFont(int pixelSize);   // the bold italic "?" of the help button
-QFont ArrowSymbolFont(int pixelSize);   // a face that has U+21E8
+QFont SansFont(int pixelSize);        // the window's plain sans serif
+QFont HeavyItalicFont(int pixelSize); // the bold italic "?" of the help button
+QFont ArrowSymbolFont(int pixelSize); // a face that has U+21E8

@@ -10,7 +10,6 @@
 #include "widgets/scroll_box.h"
 #include "widgets/shape.h"
 
-
 std::array<THarmonyRow, HarmonyRowCount> HarmonyRows;
 
 namespace {

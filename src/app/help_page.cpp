@@ -11,7 +11,4 @@ QString HelpPagePath(const QString& programDir, const QString& installedDir)
     return local;
 }
 
-QString InstalledHelpDir()
-{
-    return QStringLiteral(QUILLANE_INSTALLED_HELP_DIR);
-}
+QString InstalledHelpDir() { return QStringLiteral(QUILLANE_INSTALLED_HELP_DIR); }

@@ -65,12 +65,12 @@ const RoleKeys RoleKeyTable[] = {
 };
 
 // The buttons reached by Tab after the window's other controls, area by area.
-SpeedButton* TDepart::* const TabButtons[] = {
-    &TDepart::SpeedButton8, &TDepart::SpeedButton2, &TDepart::SpeedButton3, &TDepart::SpeedButton4,
-    &TDepart::SpeedButton5, &TDepart::SpeedButton6, &TDepart::SpeedButton7, &TDepart::SpeedButton1,
-    &TDepart::SpeedButton9, &TDepart::SpeedButton10, &TDepart::bcopy, &TDepart::bSauveCompo,
-    &TDepart::BoucrirCompo, &TDepart::BcopieCompo, &TDepart::BimprimeCompo, &TDepart::Bdominante,
-    &TDepart::btrois, &TDepart::Btonique, &TDepart::Btypo, &TDepart::Bfond,
+SpeedButton* TDepart::*const TabButtons[] = {
+    &TDepart::SpeedButton8, &TDepart::SpeedButton2,  &TDepart::SpeedButton3,  &TDepart::SpeedButton4,
+    &TDepart::SpeedButton5, &TDepart::SpeedButton6,  &TDepart::SpeedButton7,  &TDepart::SpeedButton1,
+    &TDepart::SpeedButton9, &TDepart::SpeedButton10, &TDepart::bcopy,         &TDepart::bSauveCompo,
+    &TDepart::BoucrirCompo, &TDepart::BcopieCompo,   &TDepart::BimprimeCompo, &TDepart::Bdominante,
+    &TDepart::btrois,       &TDepart::Btonique,      &TDepart::Btypo,         &TDepart::Bfond,
 };
 
 void AddShortcut(QWidget* window, const QKeySequence& keys, std::function<void()> run)
@@ -165,16 +165,13 @@ bool KeyboardRoutes::pickKey(const QKeyEvent* key)
         w.C0MouseMove(PaletteShapes[step]);
         return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        w.IMClick(w.IM);
-        return true;
+    case Qt::Key_Enter: w.IMClick(w.IM); return true;
     case Qt::Key_Escape:
         // As the pointer leaving for the window's background, then a click that ends the pick.
         w.FormMouseMove(&w);
         w.IMClick(w.IM);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -21,7 +21,4 @@ const QPalette& LightPalette()
     return light;
 }
 
-void KeepLightPalette(QWidget* window)
-{
-    window->setPalette(LightPalette());
-}
+void KeepLightPalette(QWidget* window) { window->setPalette(LightPalette()); }

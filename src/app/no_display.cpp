@@ -29,10 +29,7 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
     Held.push_back({type, QByteArray(context.category ? context.category : ""), text});
 }
 
-QString Named(const char* variable)
-{
-    return qEnvironmentVariable(variable);
-}
+QString Named(const char* variable) { return qEnvironmentVariable(variable); }
 
 } // namespace
 
@@ -53,9 +50,11 @@ QString UnreachableDisplayLine(bool french)
     for (const char* other : {"DISPLAY", "QT_QPA_PLATFORM"})
         if (display.isEmpty()) display = Named(other);
     return french ? QStringLiteral("quillane : l'affichage graphique « %1 » ne répond pas ; "
-                                   "lancez Quillane depuis une session graphique.\n").arg(display)
+                                   "lancez Quillane depuis une session graphique.\n")
+                        .arg(display)
                   : QStringLiteral("quillane: the graphical display \"%1\" does not answer; "
-                                   "start Quillane from a graphical session.\n").arg(display);
+                                   "start Quillane from a graphical session.\n")
+                        .arg(display);
 }
 
 DisplayStartGuard::DisplayStartGuard(bool french)

@@ -11,7 +11,6 @@
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 
-
 void TDepart::ComputePalette()
 {
     ++counters.paletteComputations;

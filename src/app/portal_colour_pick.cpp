@@ -27,10 +27,9 @@ enum ResponseCode : uint { Answered = 0, CancelledByUser = 1 };
 // Errors that mean there is no portal to ask, rather than one that failed.
 bool MeansNoPortal(QDBusError::ErrorType error)
 {
-    constexpr QDBusError::ErrorType absent[] = {QDBusError::ServiceUnknown, QDBusError::UnknownObject,
-                                                QDBusError::UnknownInterface, QDBusError::UnknownMethod,
-                                                QDBusError::UnknownProperty, QDBusError::InvalidArgs,
-                                                QDBusError::Disconnected};
+    constexpr QDBusError::ErrorType absent[] = {
+        QDBusError::ServiceUnknown,  QDBusError::UnknownObject, QDBusError::UnknownInterface, QDBusError::UnknownMethod,
+        QDBusError::UnknownProperty, QDBusError::InvalidArgs,   QDBusError::Disconnected};
     return std::find(std::begin(absent), std::end(absent), error) != std::end(absent);
 }
 
@@ -60,10 +59,7 @@ std::optional<QColor> ColourOf(const QVariantMap& results)
 
 PortalColourPick::PortalColourPick(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus(bus) {}
 
-PortalColourPick::~PortalColourPick()
-{
-    closeRequest();
-}
+PortalColourPick::~PortalColourPick() { closeRequest(); }
 
 void PortalColourPick::start(const QString& parentWindow)
 {
@@ -76,8 +72,8 @@ void PortalColourPick::start(const QString& parentWindow)
         return;
     }
     // The version tells whether a portal with colour picking is there at all.
-    QDBusMessage get = QDBusMessage::createMethodCall(PortalService, PortalPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << ScreenshotInterface << QStringLiteral("version");
     auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, &PortalColourPick::versionKnown);
@@ -105,8 +101,8 @@ void PortalColourPick::versionKnown(QDBusPendingCallWatcher* call)
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     listen(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
 
-    QDBusMessage pick = QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface,
-                                                       QStringLiteral("PickColor"));
+    QDBusMessage pick =
+        QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     pick << parent << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* made = new QDBusPendingCallWatcher(bus.asyncCall(pick), this);
     connect(made, &QDBusPendingCallWatcher::finished, this, &PortalColourPick::requestMade);
@@ -134,8 +130,7 @@ void PortalColourPick::requestMade(QDBusPendingCallWatcher* call)
 void PortalColourPick::listen(const QString& path)
 {
     requestPath = path;
-    bus.connect(QString(), path, RequestInterface, QStringLiteral("Response"), this,
-                SLOT(response(uint, QVariantMap)));
+    bus.connect(QString(), path, RequestInterface, QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
 }
 
 void PortalColourPick::stopListening()

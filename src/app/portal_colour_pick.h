@@ -25,7 +25,7 @@ public:
 signals:
     void picked(QColor colour);
     void cancelled();
-    void failed(); // the portal answered, but with no colour
+    void failed();      // the portal answered, but with no colour
     void unavailable(); // no portal, or one without colour picking
 
 private slots:

@@ -63,7 +63,7 @@ void TDepart::BimprimeCompoClick(QObject*)
         const TRole role = CompositionRoleOrder[k];
         page.roleLines[k] = QString::fromStdU16String(CompositionTextLine(role, RoleColour[role]));
     }
-    ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – composition"), [&page](QPainter& painter, int width) {
-        PaintCompositionPage(painter, width, page);
-    }));
+    ReportPrintFailure(
+        PrintOnePage(*PD(), QStringLiteral("Quillane – composition"),
+                     [&page](QPainter& painter, int width) { PaintCompositionPage(painter, width, page); }));
 }

@@ -45,7 +45,8 @@ QImage ReadScreenAround(QPointF global, int side)
     // kept on this screen.
     const int reach = int(std::ceil((side / 2 + 1) / scale));
     const QPoint pointer(int(std::floor(global.x())), int(std::floor(global.y())));
-    const QRect wanted = QRect(pointer - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)) & screen->geometry();
+    const QRect wanted =
+        QRect(pointer - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)) & screen->geometry();
     const QImage shot = screen->grabWindow(0, wanted.x(), wanted.y(), wanted.width(), wanted.height()).toImage();
 
     QImage pixels(side, side, QImage::Format_RGB32);
@@ -65,8 +66,7 @@ QImage ReadScreenAround(QPointF global, int side)
     return pixels;
 }
 
-ScreenMagnifier::ScreenMagnifier()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+ScreenMagnifier::ScreenMagnifier() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Lens + 2, Lens + 2 + CodeStrip);
@@ -113,10 +113,7 @@ void ScreenMagnifier::tryGrab()
     emit refused();
 }
 
-QColor ScreenMagnifier::colour() const
-{
-    return around.isNull() ? QColor() : around.pixelColor(Side / 2, Side / 2);
-}
+QColor ScreenMagnifier::colour() const { return around.isNull() ? QColor() : around.pixelColor(Side / 2, Side / 2); }
 
 void ScreenMagnifier::follow(QPointF global)
 {
@@ -197,11 +194,8 @@ void ScreenMagnifier::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        pick();
-        return;
-    default:
-        break;
+    case Qt::Key_Space: pick(); return;
+    default: break;
     }
     for (const KeyStep& key : PointerKeys)
         if (event->key() == key.key) {

@@ -34,15 +34,9 @@ ScreenPicker::~ScreenPicker()
     delete lens; // a top-level window of its own
 }
 
-ScreenMagnifier* ScreenPicker::magnifier() const
-{
-    return lens;
-}
+ScreenMagnifier* ScreenPicker::magnifier() const { return lens; }
 
-bool ScreenPicker::busy() const
-{
-    return (lens && lens->running()) || (portal && portal->running());
-}
+bool ScreenPicker::busy() const { return (lens && lens->running()) || (portal && portal->running()); }
 
 void ScreenPicker::start()
 {

@@ -31,7 +31,8 @@ void TDepart::bindShortcuts()
         action->setShortcut(shortcut.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject* sender = shortcut.sender ? static_cast<QObject*>(this->*shortcut.sender) : this;
-        connect(action, &QAction::triggered, this, [this, handler = shortcut.handler, sender] { (this->*handler)(sender); });
+        connect(action, &QAction::triggered, this,
+                [this, handler = shortcut.handler, sender] { (this->*handler)(sender); });
         addAction(action);
     }
 }

@@ -35,6 +35,7 @@ void HsvToRgb(double H, double S, double V, double& R, double& G, double& B)
     const double q = static_cast<double>((1.0L - s * fr) * v);
     const double t = static_cast<double>((1.0L - (1.0L - fr) * s) * v);
 
+    // clang-format off
     switch (i) {
     case 0: R = V; G = t; B = p; break;
     case 1: R = q; G = V; B = p; break;
@@ -44,6 +45,7 @@ void HsvToRgb(double H, double S, double V, double& R, double& G, double& B)
     case 5: R = V; G = p; B = q; break;
     default: break; // a hue outside 0..360 leaves the outputs alone
     }
+    // clang-format on
 }
 
 void RgbToHsv(double R, double G, double B, double& H, double& S, double& V)
@@ -56,16 +58,10 @@ void RgbToHsv(double R, double G, double B, double& H, double& S, double& V)
         H = NaN;
         return;
     }
-    if (R == V)
-        H = ((G - B) * 60.0) / delta;
-    else if (G == V)
-        H = ((B - R) * 60.0) / delta + 120.0;
-    else
-        H = ((R - G) * 60.0) / delta + 240.0;
+    if (R == V) H = ((G - B) * 60.0) / delta;
+    else if (G == V) H = ((B - R) * 60.0) / delta + 120.0;
+    else H = ((R - G) * 60.0) / delta + 240.0;
     if (H < 0.0) H += 360.0;
 }
 
-int ComponentToByte(double x)
-{
-    return std::min(255, static_cast<int>(256.0 * x));
-}
+int ComponentToByte(double x) { return std::min(255, static_cast<int>(256.0 * x)); }

@@ -10,13 +10,16 @@
 #include <limits>
 
 const std::array<TPreset, PresetCount> Presets = {{
-    {180, 100, 100}, {180, 30, 100}, {180, 40, 90},
-    {180, 70, 100},  {180, 50, 100}, {180, 60, 60},
+    {180, 100, 100},
+    {180, 30, 100},
+    {180, 40, 90},
+    {180, 70, 100},
+    {180, 50, 100},
+    {180, 60, 60},
 }};
 
 const std::array<const char*, PresetCount> PresetNames = {
-    "Couleurs pures", "Pastels clairs", "Pastels foncés",
-    "Couleurs fluorescentes", "Surlignage", "Couleurs ternes",
+    "Couleurs pures", "Pastels clairs", "Pastels foncés", "Couleurs fluorescentes", "Surlignage", "Couleurs ternes",
 };
 
 namespace {
@@ -49,10 +52,8 @@ std::optional<std::uint64_t> readMagnitude(const std::string& text)
 {
     std::size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos) return std::nullopt;
-    if (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')
-        return readDigits(text, pos + 1, 16);
-    if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0)
-        return readDigits(text, pos + 2, 16);
+    if (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X') return readDigits(text, pos + 1, 16);
+    if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0) return readDigits(text, pos + 2, 16);
     if (text[pos] == '+' || text[pos] == '-') ++pos;
     return readDigits(text, pos, 10);
 }
@@ -150,8 +151,7 @@ std::array<Window, 2> WindowsAround(const TPaletteEntry& colour, const BaseColou
     // A saturation step moves the smallest component by 256 V / 100 bytes: near black a
     // dozen steps do not span the two bytes that matter.
     const double saturationSpan = value > 0 ? std::ceil(2 * 100 / (256.0 * value)) : 100.0;
-    return {{{3, int(std::clamp(saturationSpan, 16.0, 100.0)), 2},
-             {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
+    return {{{3, int(std::clamp(saturationSpan, 16.0, 100.0)), 2}, {int(std::clamp(hueSpan, 3.0, 180.0)), 2, 1}}};
 }
 
 // Moves to the nearest base colour in the boxes around the answer until none is nearer.
@@ -202,6 +202,5 @@ std::optional<BaseColour> ComplementOf(const TPaletteEntry& first)
     double H = 0, S = 0, V = 0;
     RgbToHsv(255 - first.R, 255 - first.G, 255 - first.B, H, S, V);
     if (std::isnan(H)) return std::nullopt;
-    return BaseColour{int(std::nearbyint(H)), RoundProductHalfEven(S, 100.0),
-                      RoundProductHalfEven(V / 255.0, 100.0)};
+    return BaseColour{int(std::nearbyint(H)), RoundProductHalfEven(S, 100.0), RoundProductHalfEven(V / 255.0, 100.0)};
 }

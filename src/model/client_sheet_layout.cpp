@@ -3,12 +3,12 @@
 
 namespace {
 
-constexpr double ColumnWidth = 180;  // the text column, centred on the page
+constexpr double ColumnWidth = 180; // the text column, centred on the page
 constexpr double TopMargin = 15;
-constexpr double BottomFooter = 10;  // from the page's bottom edge to the footer's baseline box
+constexpr double BottomFooter = 10; // from the page's bottom edge to the footer's baseline box
 constexpr double HeadingHeight = 7;
-constexpr double HeadingGap = 1;     // between a heading and what it heads
-constexpr double SectionGap = 8;     // between sections
+constexpr double HeadingGap = 1; // between a heading and what it heads
+constexpr double SectionGap = 8; // between sections
 constexpr double ColourRowHeight = 7;
 constexpr double ContrastRowHeight = 6.5;
 constexpr double CaptionHeight = 5;
@@ -72,8 +72,8 @@ ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double 
         l.visions[k] = {x, l.visionHeading.bottom() + HeadingGap + 1, visionSide, visionSide};
         l.visionCaptions[k] = {x, l.visions[k].bottom() + 1, visionSide, CaptionHeight};
     }
-    l.contrast = Table(left, l.visionCaptions[0].bottom() + SectionGap, ContrastColumns, ContrastRowHeight,
-                       contrastRows);
+    l.contrast =
+        Table(left, l.visionCaptions[0].bottom() + SectionGap, ContrastColumns, ContrastRowHeight, contrastRows);
     l.thresholds = {left, l.contrast.bottom() + 2, ColumnWidth, 6};
     l.footer = {left, pageHeight - BottomFooter - 5, ColumnWidth, 5};
     return l;

@@ -24,15 +24,15 @@ std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int
 {
     std::vector<SheetColourRow> rows;
     for (int k = 0; k < PaletteSize; ++k)
-        rows.push_back(
-            ColourRow("Teinte " + std::to_string((baseHue + PaletteHueStep * k) % 360) + "°", palette[k]));
+        rows.push_back(ColourRow("Teinte " + std::to_string((baseHue + PaletteHueStep * k) % 360) + "°", palette[k]));
     return rows;
 }
 
 std::vector<SheetColourRow> RoleSheetRows(const std::array<unsigned, RoleCount>& roleColours)
 {
     std::vector<SheetColourRow> rows;
-    for (TRole role : CompositionRoleOrder) rows.push_back(ColourRow(RoleNames[role], EntryFromColourValue(roleColours[role])));
+    for (TRole role : CompositionRoleOrder)
+        rows.push_back(ColourRow(RoleNames[role], EntryFromColourValue(roleColours[role])));
     return rows;
 }
 
@@ -50,8 +50,8 @@ std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& j
         const std::pair key{j.pair.text, j.pair.ground};
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
         seen.push_back(key);
-        SheetContrastRow row{ContrastTextName(j.pair.text), ContrastGroundName(j.pair.ground),
-                             ContrastRatioText(j.ratio), {}, {}};
+        SheetContrastRow row{
+            ContrastTextName(j.pair.text), ContrastGroundName(j.pair.ground), ContrastRatioText(j.ratio), {}, {}};
         for (TextSize size : {TextSize::Normal, TextSize::Large}) {
             const ContrastLevel level = TextLevel(j.ratio, size);
             row.verdicts[int(size)] = ContrastLevelName(level);

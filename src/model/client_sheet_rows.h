@@ -29,7 +29,7 @@ std::string BaseColourLine(int hue, int saturation, int luminosity, const TPalet
 // A text of the mock-up on a ground: the ratio of their colours and what it is worth for
 // normal and for large text, whichever sizes the mock-up uses there.
 struct SheetContrastRow {
-    std::string text, ground, ratio; // "Typo", "fond de page", "4,4:1"
+    std::string text, ground, ratio;     // "Typo", "fond de page", "4,4:1"
     std::array<std::string, 2> verdicts; // indexed by TextSize: "insuffisant", "AA", "AAA"
     std::array<bool, 2> fails;
 };

@@ -107,7 +107,8 @@ std::vector<NamedColour> CompositionNamedColours(const std::array<unsigned, Role
         const char* name;
     };
     constexpr RoleName names[] = {
-        {roFond, "fond"}, {roDominante, "dominante"}, {roTonique, "tonique"}, {roTroisieme, "troisieme"}, {roTypo, "typo"},
+        {roFond, "fond"},           {roDominante, "dominante"}, {roTonique, "tonique"},
+        {roTroisieme, "troisieme"}, {roTypo, "typo"},
     };
     std::vector<NamedColour> colours;
     for (const RoleName& n : names) colours.push_back({n.name, EntryFromColourValue(roleColours[n.role])});
@@ -165,7 +166,8 @@ std::string AdobeSwatchExchange(const std::string& title, const std::vector<Name
     PutBlock(ase, GroupStart, AseName(title));
     for (const NamedColour& c : colours) {
         std::string entry = AseName(c.name) + "RGB ";
-        for (int byte : {c.colour.R, c.colour.G, c.colour.B}) PutU32(entry, std::bit_cast<std::uint32_t>(float(byte / 255.0)));
+        for (int byte : {c.colour.R, c.colour.G, c.colour.B})
+            PutU32(entry, std::bit_cast<std::uint32_t>(float(byte / 255.0)));
         PutU16(entry, AseNormalColour);
         PutBlock(ase, ColourEntry, entry);
     }

@@ -42,10 +42,7 @@ double Hue(double degrees, int decimals)
 
 } // namespace
 
-std::string HexNotation(const TPaletteEntry& colour)
-{
-    return CodeText(colour);
-}
+std::string HexNotation(const TPaletteEntry& colour) { return CodeText(colour); }
 
 std::string RgbNotation(const TPaletteEntry& colour)
 {

@@ -10,12 +10,13 @@ namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-struct Vector { double x, y, z; };
+struct Vector {
+    double x, y, z;
+};
 
 Vector Times(const Matrix& m, const Vector& v)
 {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
@@ -250,7 +251,10 @@ Srgb HwbToSrgb(const Hwb& c)
 double Ciede2000(const Lab& first, const Lab& second)
 {
     constexpr double Pow25To7 = 6103515625.0; // 25^7
-    const auto seventh = [](double x) { const double x2 = x * x, x3 = x2 * x; return x3 * x3 * x; };
+    const auto seventh = [](double x) {
+        const double x2 = x * x, x3 = x2 * x;
+        return x3 * x3 * x;
+    };
     const double cBar = (std::hypot(first.a, first.b) + std::hypot(second.a, second.b)) / 2;
     const double g = 0.5 * (1 - std::sqrt(seventh(cBar) / (seventh(cBar) + Pow25To7)));
     const double a1 = (1 + g) * first.a, a2 = (1 + g) * second.a;
@@ -276,8 +280,8 @@ double Ciede2000(const Lab& first, const Lab& second)
         else hBar = hBar < 360 ? (hBar + 360) / 2 : (hBar - 360) / 2;
     }
     const auto cosd = [](double degrees) { return std::cos(degrees / Degrees); };
-    const double t = 1 - 0.17 * cosd(hBar - 30) + 0.24 * cosd(2 * hBar) + 0.32 * cosd(3 * hBar + 6) -
-                     0.20 * cosd(4 * hBar - 63);
+    const double t =
+        1 - 0.17 * cosd(hBar - 30) + 0.24 * cosd(2 * hBar) + 0.32 * cosd(3 * hBar + 6) - 0.20 * cosd(4 * hBar - 63);
     const double dTheta = 30 * std::exp(-std::pow((hBar - 275) / 25, 2));
     const double rC = 2 * std::sqrt(seventh(cBarPrime) / (seventh(cBarPrime) + Pow25To7));
     const double lOffset = (lBar - 50) * (lBar - 50);

@@ -13,6 +13,7 @@
 // powerless there). Components outside their range are carried through, never clamped,
 // except by the gamut mapping and `ToBytes`.
 
+// clang-format off
 struct Srgb { double r, g, b; };        // gamma-encoded
 struct LinearSrgb { double r, g, b; };
 struct Xyz { double x, y, z; };         // D65 unless a function says D50
@@ -22,6 +23,7 @@ struct OkLab { double l, a, b; };
 struct OkLch { double l, c, h; };
 struct Hsl { double h, s, l; };
 struct Hwb { double h, w, b; };
+// clang-format on
 
 // The sRGB transfer function, extended to negative values by symmetry. The one place it
 // lives: contrast and colour-vision simulation use it too.

@@ -17,7 +17,8 @@ static_assert(CompositionFileSize == 173 && CompositionTextLength == 166);
 constexpr bool labelsHaveTheirLength()
 {
     for (int role = 0; role < RoleCount; ++role)
-        if (FileRoleLabels[role].size() != CompositionLabelLength || TextRoleLabels[role].size() != CompositionLabelLength)
+        if (FileRoleLabels[role].size() != CompositionLabelLength ||
+            TextRoleLabels[role].size() != CompositionLabelLength)
             return false;
     return true;
 }
@@ -31,16 +32,10 @@ int DigitValue(char c)
     return -1;
 }
 
-char UpperCase(char c)
-{
-    return (c >= 'a' && c <= 'f') ? char(c - 'a' + 'A') : c;
-}
+char UpperCase(char c) { return (c >= 'a' && c <= 'f') ? char(c - 'a' + 'A') : c; }
 
 // "RRGGBB" of a colour reference (red in the lowest byte).
-std::string CodeDigits(unsigned colour)
-{
-    return CodeText(EntryFromColourValue(colour)).substr(1);
-}
+std::string CodeDigits(unsigned colour) { return CodeText(EntryFromColourValue(colour)).substr(1); }
 
 // Lines the way composition files are read: a line runs up to the next CR or the end of
 // the bytes, and an LF right after the CR belongs to the line end; a lone LF is an

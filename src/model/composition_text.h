@@ -18,6 +18,7 @@ constexpr std::array<TRole, RoleCount> CompositionRoleOrder = {roFond, roDominan
 // The header line as text (clipboard, printing) and as the Windows-1252 bytes of a
 // composition file, where è is the single byte E8.
 constexpr std::u16string_view CompositionHeader = u"Ce modèle de composition utilise les couleurs suivantes:";
+// clang-format off
 constexpr std::string_view CompositionFileHeader = "Ce mod" "\xE8" "le de composition utilise les couleurs suivantes:";
 
 // Role labels, indexed by TRole: 15 characters each, the colon in column 13 and "#" in 15.
@@ -26,13 +27,15 @@ constexpr std::array<std::string_view, RoleCount> FileRoleLabels = {
     "Dominante   : #", "Tonique     : #", "3" "\xE8" " couleur  : #", "Typographie : #", "Fond de page: #"};
 constexpr std::array<std::u16string_view, RoleCount> TextRoleLabels = {
     u"Dominante   : #", u"Tonique     : #", u"3ème couleur: #", u"Typographie : #", u"Fond de page: #"};
+// clang-format on
 
 constexpr std::size_t CompositionLabelLength = 15;
 constexpr std::size_t CompositionCodeLength = 6;
 constexpr std::size_t CompositionRoleLineLength = CompositionLabelLength + CompositionCodeLength;
 
 // A saved file: the header and five role lines, each ended by CR LF.
-constexpr std::size_t CompositionFileSize = CompositionFileHeader.size() + 2 + RoleCount * (CompositionRoleLineLength + 2);
+constexpr std::size_t CompositionFileSize =
+    CompositionFileHeader.size() + 2 + RoleCount * (CompositionRoleLineLength + 2);
 // The clipboard text: the header, then LF and a role line for each role.
 constexpr std::size_t CompositionTextLength = CompositionHeader.size() + RoleCount * (1 + CompositionRoleLineLength);
 

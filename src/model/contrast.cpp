@@ -90,8 +90,8 @@ std::vector<JudgedPair> JudgeContrastPairs(const std::vector<ContrastPair>& pair
     judged.reserve(pairs.size());
     for (const ContrastPair& pair : pairs) {
         const Ground& ground = Grounds[int(pair.ground)];
-        const double ratio = RatioOfLuminances(roleLuminances[pair.text],
-                                               ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
+        const double ratio =
+            RatioOfLuminances(roleLuminances[pair.text], ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
         judged.push_back({pair, ratio, TextLevel(ratio, pair.size)});
     }
     return judged;
@@ -125,10 +125,8 @@ std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, co
         const auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
             return line.text == pair.text && line.ground == pair.ground && line.level == judged.level;
         });
-        if (same != lines.end())
-            same->sizes += std::string(", ") + size;
-        else
-            lines.push_back({pair.text, pair.ground, judged.level, ContrastText(judged.ratio, pair.size), size});
+        if (same != lines.end()) same->sizes += std::string(", ") + size;
+        else lines.push_back({pair.text, pair.ground, judged.level, ContrastText(judged.ratio, pair.size), size});
     }
     std::string failing, passing;
     for (const Line& line : lines) {

@@ -29,8 +29,7 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
 {
-    return text.size() == lower.size() &&
-           std::ranges::equal(text, lower, [](char a, char b) { return Lower(a) == b; });
+    return text.size() == lower.size() && std::ranges::equal(text, lower, [](char a, char b) { return Lower(a) == b; });
 }
 
 // The colour of 3, 4, 6 or 8 hexadecimal digits; alpha digits are dropped.
@@ -47,8 +46,7 @@ std::optional<Srgb> HexColour(std::string_view digits)
     case 8:
         for (int i = 0; i < 3; ++i) bytes[i] = HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]);
         break;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
     return FromBytes({bytes[0], bytes[1], bytes[2]});
 }
@@ -69,9 +67,11 @@ struct AngleUnit {
     std::string_view name;
     double degrees;
 };
+// clang-format off
 constexpr AngleUnit AngleUnits[] = {
     {"deg", 1}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360},
 };
+// clang-format on
 
 // A number as a style sheet writes it: sign, digits, fraction, exponent.
 std::optional<double> ReadNumber(std::string_view text, std::size_t& pos)
@@ -180,6 +180,7 @@ constexpr Channel OkChroma{false, 1, 0.004, 0, Unbounded};
 Srgb FromOkLab(const OkLab& colour) { return GamutMapToSrgb(OkLabToOkLch(colour)); }
 Srgb FromLab(const Lab& colour) { return FromOkLab(XyzToOkLab(D50ToD65(LabToXyzD50(colour)))); }
 
+// clang-format off
 constexpr Function Functions[] = {
     {"rgb", CommaSyntax::SameKinds, {RgbByte, RgbByte, RgbByte}, [](const auto& v) { return Srgb{v[0], v[1], v[2]}; }},
     {"rgba", CommaSyntax::SameKinds, {RgbByte, RgbByte, RgbByte}, [](const auto& v) { return Srgb{v[0], v[1], v[2]}; }},
@@ -196,6 +197,7 @@ constexpr Function Functions[] = {
     {"oklch", CommaSyntax::No, {OkLightness, OkChroma, Hue},
      [](const auto& v) { return GamutMapToSrgb(OkLch{v[0], v[1], v[2]}); }},
 };
+// clang-format on
 
 const Function* FunctionNamed(std::string_view name)
 {

@@ -19,7 +19,6 @@ std::vector<int> HarmonyRowIndices(const HarmonyScheme& scheme, int row)
 {
     std::vector<int> indices;
     indices.reserve(scheme.offsets.size());
-    for (int offset : scheme.offsets)
-        indices.push_back((row + offset) % PaletteSize);
+    for (int offset : scheme.offsets) indices.push_back((row + offset) % PaletteSize);
     return indices;
 }

@@ -9,10 +9,7 @@ int RoundHalfToEven(double value)
     return int(std::nearbyint(value));
 }
 
-int PrintLineStep(int textHeight)
-{
-    return RoundHalfToEven(1.5 * textHeight);
-}
+int PrintLineStep(int textHeight) { return RoundHalfToEven(1.5 * textHeight); }
 
 int PrintPictureSide(int pageWidth)
 {
@@ -22,10 +19,7 @@ int PrintPictureSide(int pageWidth)
 
 namespace {
 
-TPrintRect PictureSquare(int side)
-{
-    return {PrintMargin, PrintMargin, side + PrintMargin, side + PrintMargin};
-}
+TPrintRect PictureSquare(int side) { return {PrintMargin, PrintMargin, side + PrintMargin, side + PrintMargin}; }
 
 } // namespace
 

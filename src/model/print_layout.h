@@ -23,9 +23,9 @@ struct TPrintRect {
     bool operator==(const TPrintRect&) const = default;
 };
 
-constexpr int PrintMargin = 20;        // the picture's distance from the top-left corner
-constexpr int PrintTextGap = 10;       // between the picture (or the swatches) and the text
-constexpr int PrintCodeDrop = 15;      // a code stands this far below the top of its swatch
+constexpr int PrintMargin = 20;                 // the picture's distance from the top-left corner
+constexpr int PrintTextGap = 10;                // between the picture (or the swatches) and the text
+constexpr int PrintCodeDrop = 15;               // a code stands this far below the top of its swatch
 constexpr int PrintedRoleLineCount = RoleCount; // one line for each role
 
 // Whole numbers of the layout: halves go to the even neighbour.

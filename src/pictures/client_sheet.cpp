@@ -18,10 +18,14 @@ namespace {
 
 // The territories whose paper is Letter though they measure in metres.
 constexpr QLocale::Territory LetterTerritories[] = {
-    QLocale::UnitedStates, QLocale::Canada,      QLocale::Mexico,      QLocale::Chile,
-    QLocale::Colombia,     QLocale::CostaRica,   QLocale::Guatemala,   QLocale::Nicaragua,
-    QLocale::Panama,       QLocale::PuertoRico,  QLocale::ElSalvador,  QLocale::Venezuela,
-    QLocale::Philippines,  QLocale::DominicanRepublic, QLocale::Belize,
+    QLocale::UnitedStates, QLocale::Canada,
+    QLocale::Mexico,       QLocale::Chile,
+    QLocale::Colombia,     QLocale::CostaRica,
+    QLocale::Guatemala,    QLocale::Nicaragua,
+    QLocale::Panama,       QLocale::PuertoRico,
+    QLocale::ElSalvador,   QLocale::Venezuela,
+    QLocale::Philippines,  QLocale::DominicanRepublic,
+    QLocale::Belize,
 };
 
 static_assert(ColourVisionNames.size() == SheetVisionCount);
@@ -75,8 +79,7 @@ public:
     // `picture` enlarged `scale` times by repeating its pixels, one to one device pixel.
     void picture(const MmRect& box, const QImage& picture, int scale)
     {
-        const QImage enlarged =
-            picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage enlarged = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         p.drawImage(QPoint(qRound(px(box.left)), qRound(px(box.top))), enlarged);
     }
 
@@ -97,7 +100,10 @@ public:
         for (int r = 0; r < table.rows; ++r) rule(left, right, table.cell(r, 0).bottom());
     }
 
-    static MmRect inset(const MmRect& cell) { return {cell.left + CellPadding, cell.top, cell.width - CellPadding, cell.height}; }
+    static MmRect inset(const MmRect& cell)
+    {
+        return {cell.left + CellPadding, cell.top, cell.width - CellPadding, cell.height};
+    }
 
 private:
     QPainter& p;
@@ -158,8 +164,7 @@ ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRo
 {
     const QSizeF page = pageSize.size(QPageSize::Millimeter);
     const auto side = [](int scale) { return PreviewSize * scale * 25.4 / SheetResolution; };
-    return LayOutClientSheet(page.width(), page.height(), side(SheetMockupScale), side(SheetVisionScale),
-                             contrastRows);
+    return LayOutClientSheet(page.width(), page.height(), side(SheetMockupScale), side(SheetVisionScale), contrastRows);
 }
 
 QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)

@@ -23,8 +23,8 @@ constexpr Matrix Matrices[] = {
 };
 
 struct TransferTables {
-    std::array<float, 256> linear;       // byte to linear value
-    std::array<float, 255> upperBounds;  // linear value from which the next byte is nearer
+    std::array<float, 256> linear;      // byte to linear value
+    std::array<float, 255> upperBounds; // linear value from which the next byte is nearer
     static constexpr int Buckets = 4096;
     std::array<std::uint8_t, Buckets + 1> firstByte; // the byte of the bucket's lowest value
     TransferTables()
@@ -59,8 +59,7 @@ Rgb24 Simulate(Rgb24 colour, const Matrix& m, const TransferTables& t)
 {
     const float in[3] = {t.linear[colour.r], t.linear[colour.g], t.linear[colour.b]};
     std::uint8_t out[3];
-    for (int row = 0; row < 3; ++row)
-        out[row] = t.ToByte(m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2]);
+    for (int row = 0; row < 3; ++row) out[row] = t.ToByte(m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2]);
     return {out[0], out[1], out[2]};
 }
 
@@ -76,8 +75,8 @@ void SimulateColourVision(const QImage& picture, ColourVision vision, QImage& sh
 {
     if (shown.size() != picture.size() || shown.format() != QImage::Format_RGB888)
         shown = QImage(picture.size(), QImage::Format_RGB888);
-    const QImage source = picture.format() == QImage::Format_RGB888 ? picture
-                                                                     : picture.convertToFormat(QImage::Format_RGB888);
+    const QImage source =
+        picture.format() == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
     const Matrix& m = Matrices[int(vision)];
     const TransferTables& t = Tables();
     // A mock-up is mostly bands and runs of one colour, and few colours come back after

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 
@@ -14,8 +13,7 @@ const QColor White(255, 255, 255);
 struct GlyphCanvas {
     QImage image;
     QPainter painter;
-    GlyphCanvas(int w, int h, Rgb24 ground = GlyphGreen)
-        : image(NewRaster(w, h, ground)), painter(&image)
+    GlyphCanvas(int w, int h, Rgb24 ground = GlyphGreen) : image(NewRaster(w, h, ground)), painter(&image)
     {
         painter.setRenderHint(QPainter::Antialiasing, false);
     }

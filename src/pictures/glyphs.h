@@ -11,12 +11,12 @@ constexpr Rgb24 GlyphGreen{0, 255, 0};
 constexpr Rgb24 GlyphYellow{255, 255, 0};
 
 QImage DrawSquareGlyph(Rgb24 colour, Rgb24 margin = GlyphGreen); // 15 x 15
-QImage DrawComplementGlyph();                                     // 15 x 15
-QImage DrawCubeGlyph();                                           // 19 x 21
-QImage DrawPagesGlyph(int width, int height);                     // 19 x 21 or 16 x 16
-QImage DrawPrinterGlyph();                                        // 16 x 14
-QImage DrawDiskGlyph();                                           // 16 x 14
-QImage DrawFolderGlyph();                                         // 16 x 14
+QImage DrawComplementGlyph();                                    // 15 x 15
+QImage DrawCubeGlyph();                                          // 19 x 21
+QImage DrawPagesGlyph(int width, int height);                    // 19 x 21 or 16 x 16
+QImage DrawPrinterGlyph();                                       // 16 x 14
+QImage DrawDiskGlyph();                                          // 16 x 14
+QImage DrawFolderGlyph();                                        // 16 x 14
 
 // The arrow from the base-hue caption down to the wheel, and the one to C0.
 QImage DrawBentArrow();     // 123 x 28, green ground

@@ -51,12 +51,12 @@ QImage DrawPipetteCursor()
     p.rotate(-45);
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
-    p.drawRect(3, -2, 22, 4); // barrel
+    p.drawRect(3, -2, 22, 4);                                           // barrel
     for (int x = 4; x < 10; x += 2) p.fillRect(x, -1, 1, 3, Qt::black); // hatched third
     p.drawLine(0, 0, 3, 0);                                             // tip
     p.setBrush(Qt::black);
-    p.drawRect(24, -4, 3, 8);                                           // collar
-    p.drawEllipse(QPoint(31, 0), 4, 4);                                 // bulb
+    p.drawRect(24, -4, 3, 8);           // collar
+    p.drawEllipse(QPoint(31, 0), 4, 4); // bulb
     p.end();
     // Two colours only: anything drawn is snapped to black or white, fully opaque.
     for (int y = 0; y < PipetteSize; ++y)

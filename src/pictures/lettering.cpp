@@ -17,6 +17,7 @@ struct Glyph {
 };
 
 // Small letters: row 0 holds only the ascenders, rows 1 to 3 the body.
+// clang-format off
 const Glyph SmallLetters[] = {
     {'a', {"...", ".##", "#.#", ".##"}}, {'b', {"#..", "##.", "#.#", "##."}},
     {'c', {"...", ".##", "#..", ".##"}}, {'d', {"..#", ".##", "#.#", ".##"}},
@@ -27,10 +28,12 @@ const Glyph SmallLetters[] = {
     {'r', {"..", "##", "#.", "#."}},     {'s', {"...", ".##", ".#.", "##."}},
     {'t', {".#.", "###", ".#.", ".##"}}, {'u', {"...", "#.#", "#.#", ".##"}},
 };
+// clang-format on
 // How often each small letter comes, roughly as in running French text.
 constexpr const char* SmallLetterDraw = "eeeeaaasssnnttrriioulcdmhb";
 
 // Capitals of the same height, for headings and the first letter of a paragraph or label.
+// clang-format off
 const Glyph Capitals[] = {
     {'A', {".#.", "#.#", "###", "#.#"}}, {'B', {"##.", "###", "#.#", "##."}},
     {'C', {".##", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "##."}},
@@ -41,9 +44,11 @@ const Glyph Capitals[] = {
     {'S', {".##", "##.", "..#", "##."}}, {'T', {"###", ".#.", ".#.", ".#."}},
     {'U', {"#.#", "#.#", "#.#", "###"}},
 };
+// clang-format on
 constexpr const char* CapitalDraw = "EEAASSTTRRNIOULCDMPB";
 
 // The title face: 9 rows, upright strokes 2 pixels wide.
+// clang-format off
 const Glyph TitleCapitals[] = {
     {'B', {"#######.", "##....##", "##....##", "##...##.", "######..", "##...##.", "##....##", "##....##", "#######."}},
     {'E', {"#######", "##.....", "##.....", "##.....", "######.", "##.....", "##.....", "##.....", "#######"}},
@@ -61,11 +66,12 @@ const Glyph TitleCapitals[] = {
     {'W', {"##.....##", "##.....##", "##.....##", "##.....##", "##..#..##", "##.###.##", "####.####",
            "###...###", "##.....##"}},
 };
+// clang-format on
 
 struct Face {
     std::span<const Glyph> glyphs;
-    const char* draw;  // letters to draw from, repeated by frequency
-    int firstRow;      // rows above it are not drawn
+    const char* draw; // letters to draw from, repeated by frequency
+    int firstRow;     // rows above it are not drawn
     int lastRow;
 };
 
@@ -100,10 +106,7 @@ struct Marks {
         state = state * 1664525u + 1013904223u;
         return (state >> 16) % n;
     }
-    const Glyph* letter(const Face& face)
-    {
-        return find(face, face.draw[next(unsigned(std::strlen(face.draw)))]);
-    }
+    const Glyph* letter(const Face& face) { return find(face, face.draw[next(unsigned(std::strlen(face.draw)))]); }
 };
 
 struct Placed {
@@ -116,7 +119,8 @@ void paint(QImage& raster, const Face& face, const std::vector<Placed>& placed, 
     for (const Placed& p : placed)
         for (int row = face.firstRow; row <= face.lastRow; ++row)
             for (int column = 0; column < p.glyph->width(); ++column)
-                if (p.glyph->rows[row][column] == '#') SetPixel(raster, p.x + column, top + row - face.firstRow, {0, 0, 0});
+                if (p.glyph->rows[row][column] == '#')
+                    SetPixel(raster, p.x + column, top + row - face.firstRow, {0, 0, 0});
 }
 
 enum class Ending { Flush, Natural };

@@ -91,7 +91,8 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
                 if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
             }
     }
-    std::sort(pairs.begin(), pairs.end(), [](const ContrastPair& a, const ContrastPair& b) { return order(a) < order(b); });
+    std::sort(pairs.begin(), pairs.end(),
+              [](const ContrastPair& a, const ContrastPair& b) { return order(a) < order(b); });
     return pairs;
 }
 

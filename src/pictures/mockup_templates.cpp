@@ -68,7 +68,7 @@ struct Text {
 
 const Text Texts[] = {
     {MockupTemplate::Ton, Lettering::Title, {67, 9, 175, 17}, 1, 0},
-    {MockupTemplate::Ton, Lettering::Capitals, {66, 46, 106, 49}, 1, 11},  // article headings
+    {MockupTemplate::Ton, Lettering::Capitals, {66, 46, 106, 49}, 1, 11}, // article headings
     {MockupTemplate::Ton, Lettering::Capitals, {66, 100, 107, 103}, 1, 12},
     {MockupTemplate::Ton, Lettering::Capitals, {126, 100, 167, 103}, 1, 13},
     {MockupTemplate::Ton, Lettering::Paragraph, {4, 53, 57, 102}, 10, 21}, // first side box
@@ -76,7 +76,7 @@ const Text Texts[] = {
     {MockupTemplate::Typ, Lettering::Label, {103, 31, 115, 34}, 1, 32},
     {MockupTemplate::Typ, Lettering::Label, {134, 31, 145, 34}, 1, 33},
     {MockupTemplate::Typ, Lettering::Label, {163, 31, 174, 34}, 1, 34},
-    {MockupTemplate::Typ, Lettering::Capitals, {12, 44, 50, 47}, 1, 35},   // side box headings
+    {MockupTemplate::Typ, Lettering::Capitals, {12, 44, 50, 47}, 1, 35}, // side box headings
     {MockupTemplate::Typ, Lettering::Capitals, {12, 114, 52, 117}, 1, 36},
     {MockupTemplate::Typ, Lettering::Paragraph, {66, 57, 142, 91}, 7, 37},     // first article, left of the photograph
     {MockupTemplate::Typ, Lettering::Paragraph, {4, 123, 57, 177}, 12, 38},    // second side box

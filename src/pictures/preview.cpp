@@ -136,10 +136,7 @@ void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std
     }
 }
 
-void DrawTransparent(QImage& picture, const QImage& fixed)
-{
-    DrawTransparent(picture, fixed, fixed);
-}
+void DrawTransparent(QImage& picture, const QImage& fixed) { DrawTransparent(picture, fixed, fixed); }
 
 void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours)
 {
@@ -156,7 +153,8 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
         const std::uint8_t* f = source.constScanLine(y);
         const std::uint8_t* c = paint.constScanLine(y);
         std::uint8_t* p = picture.scanLine(y);
-        for (int x = clearRunEnd(f, 0, width, clear, eightClear); x < width; x = clearRunEnd(f, x, width, clear, eightClear)) {
+        for (int x = clearRunEnd(f, 0, width, clear, eightClear); x < width;
+             x = clearRunEnd(f, x, width, clear, eightClear)) {
             const int end = opaqueRunEnd(f, x, width, clear);
             std::memcpy(p + 3 * x, c + 3 * x, std::size_t(3 * (end - x)));
             x = end;

@@ -19,10 +19,7 @@ constexpr std::array<TPrintRect, 4> WheelCorners = {{
     {0, WheelSize - WheelCornerSide, WheelCornerSide, WheelSize},
 }};
 
-QRect toQRect(const TPrintRect& r)
-{
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
+QRect toQRect(const TPrintRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 // Text stands with the top-left corner of its cell at the point.
 void drawTextAt(QPainter& painter, TPrintPoint at, const QString& text)

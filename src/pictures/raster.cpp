@@ -6,10 +6,7 @@
 
 namespace {
 
-std::uint8_t* pixelPointer(QImage& raster, int x, int y)
-{
-    return raster.scanLine(y) + 3 * x;
-}
+std::uint8_t* pixelPointer(QImage& raster, int x, int y) { return raster.scanLine(y) + 3 * x; }
 
 bool holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
 
@@ -35,10 +32,7 @@ Rgb24 PixelAt(const QImage& raster, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
-void SetPixel(QImage& raster, int x, int y, Rgb24 colour)
-{
-    put(pixelPointer(raster, x, y), colour);
-}
+void SetPixel(QImage& raster, int x, int y, Rgb24 colour) { put(pixelPointer(raster, x, y), colour); }
 
 void FillRectangle(QImage& raster, int left, int top, int right, int bottom, Rgb24 colour)
 {
@@ -124,7 +118,9 @@ void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
     // that row y + dy, next to it, is still to be explored. Only the parts of a
     // new span that stick out beyond its parent send a look back. Each run is
     // found first and filled after.
-    struct Segment { int y, left, right, dy; };
+    struct Segment {
+        int y, left, right, dy;
+    };
     std::vector<Segment> segments;
     segments.reserve(64);
     const auto push = [&](int row, int left, int right, int dy) {

@@ -48,11 +48,12 @@ Direction directionAt(double degreesClockwiseFromUp)
 struct WheelGeometry {
     // The swirl turns the disc's quarters further the farther from the centre.
     static constexpr int SwirlSteps = 8; // table entries a pixel of distance
-    std::array<Direction, int(DiscOuter * SwirlSteps) + 2> swirl;
+    std::array<Direction, int(DiscOuter* SwirlSteps) + 2> swirl;
 
     WheelGeometry()
     {
-        for (std::size_t i = 0; i < swirl.size(); ++i) swirl[i] = directionAt(70.0 * (double(i) / SwirlSteps) / DiscOuter);
+        for (std::size_t i = 0; i < swirl.size(); ++i)
+            swirl[i] = directionAt(70.0 * (double(i) / SwirlSteps) / DiscOuter);
     }
 
     // Distance from the nearest spoke (directions 15 + 30k). The spokes are

@@ -9,8 +9,6 @@ Edit::Edit(int maxLength, const QString& text, QWidget* parent) : QLineEdit(text
 
 void Edit::writeText(const QString& newText)
 {
-    if (newText == text())
-        emit changed();
-    else
-        setText(newText);
+    if (newText == text()) emit changed();
+    else setText(newText);
 }

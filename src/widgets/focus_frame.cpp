@@ -15,9 +15,7 @@ public:
         auto* control = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            control->update();
-            break;
+        case QEvent::FocusOut: control->update(); break;
         case QEvent::Paint: {
             if (!control->hasFocus()) break;
             // The control paints itself first; the frame goes over its edge.
@@ -27,8 +25,7 @@ public:
             painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
             return true;
         }
-        default:
-            break;
+        default: break;
         }
         return false;
     }

@@ -56,16 +56,12 @@ void Image::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
-void Image::mousePressEvent(QMouseEvent* event)
-{
-    emit pressed(event->position().toPoint(), event->button());
-}
+void Image::mousePressEvent(QMouseEvent* event) { emit pressed(event->position().toPoint(), event->button()); }
 
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     emit released(event->position().toPoint(), event->button());
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 bool Image::event(QEvent* event)

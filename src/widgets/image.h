@@ -23,10 +23,18 @@ public:
     // A picture shown in place of picture() while showsDisplayPicture() is on, for the
     // eye only: picture() stays what the control holds and what is read from it.
     QImage& displayPicture() { return display; }
-    void setShowsDisplayPicture(bool on) { showsDisplay = on; update(); }
+    void setShowsDisplayPicture(bool on)
+    {
+        showsDisplay = on;
+        update();
+    }
     bool showsDisplayPicture() const { return showsDisplay; }
 
-    void setStretch(bool on) { stretch = on; update(); }
+    void setStretch(bool on)
+    {
+        stretch = on;
+        update();
+    }
     void setTransparentColour(const QColor& colour);
 
 signals:

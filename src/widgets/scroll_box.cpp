@@ -27,8 +27,7 @@ bool ScrollBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         if (watched != area) fitContent();
         break;
-    default:
-        break;
+    default: break;
     }
     return QScrollArea::eventFilter(watched, event);
 }

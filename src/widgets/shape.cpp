@@ -7,10 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Shape::Shape(QWidget* parent) : QWidget(parent)
-{
-    KeepPointerMovesToSelf(this);
-}
+Shape::Shape(QWidget* parent) : QWidget(parent) { KeepPointerMovesToSelf(this); }
 
 void Shape::setBrushColour(const QColor& colour)
 {

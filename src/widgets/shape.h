@@ -13,8 +13,16 @@ public:
 
     QColor brushColour() const { return brush; }
     void setBrushColour(const QColor& colour);
-    void setNoFill() { filled = false; update(); }
-    void setPenWidth(int width) { penWidth = width; update(); }
+    void setNoFill()
+    {
+        filled = false;
+        update();
+    }
+    void setPenWidth(int width)
+    {
+        penWidth = width;
+        update();
+    }
 
 signals:
     // Moves are reported while a button pressed over the shape is held, and

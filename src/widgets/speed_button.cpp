@@ -40,7 +40,4 @@ SpeedButton* SpeedButtonGroup::downButton() const
     return nullptr;
 }
 
-void SpeedButtonGroup::setDown(SpeedButton* button, bool down)
-{
-    button->setChecked(down);
-}
+void SpeedButtonGroup::setDown(SpeedButton* button, bool down) { button->setChecked(down); }

@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-TrackBar::TrackBar(int maximum, int pageSize, int position, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent)
+TrackBar::TrackBar(int maximum, int pageSize, int position, QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setRange(0, maximum);
     setPageStep(pageSize);

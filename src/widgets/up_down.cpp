@@ -25,8 +25,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
 } // namespace
 
 UpDown::UpDown(int maximum, int position, QWidget* parent)
-    : QWidget(parent), highest(maximum), current(position),
-      up(arrowButton(Qt::UpArrow, this)), down(arrowButton(Qt::DownArrow, this))
+    : QWidget(parent), highest(maximum), current(position), up(arrowButton(Qt::UpArrow, this)),
+      down(arrowButton(Qt::DownArrow, this))
 {
     connect(up, &QToolButton::clicked, this, [this] { step(+1); });
     connect(down, &QToolButton::clicked, this, [this] { step(-1); });
@@ -55,10 +55,7 @@ bool UpDown::stepByWheel(QWheelEvent* event)
     return true;
 }
 
-void UpDown::wheelEvent(QWheelEvent* event)
-{
-    event->setAccepted(stepByWheel(event));
-}
+void UpDown::wheelEvent(QWheelEvent* event) { event->setAccepted(stepByWheel(event)); }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {

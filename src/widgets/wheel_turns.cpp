@@ -82,12 +82,6 @@ int WheelNotches::take(const QWheelEvent* event)
     return notches;
 }
 
-void PassUnusedWheelToParent(QWidget* control)
-{
-    installOnce<UnusedWheelToParent>(control, "unusedWheelToParent");
-}
+void PassUnusedWheelToParent(QWidget* control) { installOnce<UnusedWheelToParent>(control, "unusedWheelToParent"); }
 
-void TakeWheelOnlyWithFocus(QWidget* control)
-{
-    installOnce<WheelOnlyWithFocus>(control, "wheelOnlyWithFocus");
-}
+void TakeWheelOnlyWithFocus(QWidget* control) { installOnce<WheelOnlyWithFocus>(control, "wheelOnlyWithFocus"); }

@@ -108,7 +108,8 @@ TEST_F(AboutBoxTest, TheFreeUseLineKeepsItsWordsAndItsHintNamesTheLicence)
     EXPECT_EQ(box->Label2->text(), QString::fromUtf8("Utilisation libre et gratuite, sans garantie. "
                                                      "Vos remarques et suggestions sont les bienvenues."));
     const QString hint = box->Label2->toolTip();
-    EXPECT_TRUE(hint.contains("licence publique générale GNU (GNU GPL), version 3 ou ultérieure")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("licence publique générale GNU (GNU GPL), version 3 ou ultérieure"))
+        << hint.toStdString();
 }
 
 TEST_F(AboutBoxTest, ColoursFontsAndCursors)
@@ -215,8 +216,9 @@ TEST_F(AboutBoxTest, ContactLinkOpensTheTargetAndKeepsTheBoxOpen)
         whileShownModally([&] { QTest::mouseClick(box->Label3, Qt::LeftButton); });
         EXPECT_TRUE(stillOpenAfter) << "opener answered " << answer;
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded),
-                  QUrl(QString::fromUtf8(PlainContact.data(), qsizetype(PlainContact.size()))).toString(QUrl::FullyEncoded));
+        EXPECT_EQ(
+            opened[0].toString(QUrl::FullyEncoded),
+            QUrl(QString::fromUtf8(PlainContact.data(), qsizetype(PlainContact.size()))).toString(QUrl::FullyEncoded));
     }
 }
 
@@ -224,7 +226,8 @@ TEST_F(AboutBoxTest, SameBoxEachTimeCentredFirstThenWhereItWasLeft)
 {
     box->show();
     const QRect screen = box->screen()->availableGeometry();
-    EXPECT_EQ(box->geometry().center(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box->size(), screen).center());
+    EXPECT_EQ(box->geometry().center(),
+              QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box->size(), screen).center());
     box->move(box->pos() + QPoint(-40, 30));
     const QPoint left = box->pos();
     box->close();
@@ -278,7 +281,8 @@ TEST(HelpPagePath, ProgramFolderFirstThenTheInstalledCopy)
     };
     const Case cases[] = {
         {"page in the program folder", withPage.path() + "/", installed.path(), withPage.path() + "/aide/index.htm"},
-        {"no page there: the installed copy", withoutPage.path() + "/", installed.path(), installed.path() + "/index.htm"},
+        {"no page there: the installed copy", withoutPage.path() + "/", installed.path(),
+         installed.path() + "/index.htm"},
         {"no page anywhere: the program folder's", withoutPage.path() + "/", notInstalled.path(),
          withoutPage.path() + "/aide/index.htm"},
         {"root folder: one separator", "/", notInstalled.path(), "/aide/index.htm"},

@@ -47,7 +47,8 @@ QString Describe(QAccessibleInterface* node)
     QString path;
     for (QAccessibleInterface* n = node; n; n = n->parent()) {
         const QObject* object = n->object();
-        path.prepend(QStringLiteral("/%1(%2)").arg(object ? object->metaObject()->className() : "item").arg(int(n->role())));
+        path.prepend(
+            QStringLiteral("/%1(%2)").arg(object ? object->metaObject()->className() : "item").arg(int(n->role())));
         if (object && object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) break;
     }
     return path;
@@ -74,7 +75,8 @@ void ExpectEveryControlNamedWithItsCode(QWidget* window, const char* situation)
     int codes = 0;
     for (QAccessibleInterface* node : Reachable(window)) {
         const QString name = node->text(QAccessible::Name);
-        if (!NeedsNoName(node->role())) EXPECT_FALSE(name.trimmed().isEmpty()) << situation << ": " << Describe(node).toStdString();
+        if (!NeedsNoName(node->role()))
+            EXPECT_FALSE(name.trimmed().isEmpty()) << situation << ": " << Describe(node).toStdString();
         const QRegularExpressionMatch code = codePattern.match(name);
         if (!code.hasMatch()) continue;
         ++codes;
@@ -165,7 +167,8 @@ TEST_F(Accessibility, EveryReachableControlIsNamedAndReadsTheCodeItShows)
         {"luminosity typed", [this] { w().Elum->setText("40"); }},
         {"scheme shown", [this] { w().LB->setCurrentRow(7); }},
         {"other scheme", [this] { w().LB->setCurrentRow(4); }},
-        {"role picked", [this] {
+        {"role picked",
+         [this] {
              w().Btonique->click();
              w().C0MouseMove(w().C5);
              w().IMClick(w().IM);

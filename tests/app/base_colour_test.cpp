@@ -31,6 +31,7 @@ struct Chain {
 
 TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
 {
+    // clang-format off
     const Chain chains[] = {
         {"hue slider key step", [](TDepart& w) { w.Tteinte->setFocus(); QTest::keyClick(w.Tteinte, Qt::Key_Right); }, 1},
         {"luminosity slider page step", [](TDepart& w) { w.TLum->setFocus(); QTest::keyClick(w.TLum, Qt::Key_PageDown); }, 1},
@@ -48,6 +49,7 @@ TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
         {"blue hue button", [](TDepart& w) { QTest::mouseClick(w.SpeedButton6, Qt::LeftButton); }, 2},
         {"complement", [](TDepart& w) { QTest::mouseClick(w.SpeedButton8, Qt::LeftButton); }, 4},
     };
+    // clang-format on
     for (const Chain& chain : chains) {
         SCOPED_TRACE(chain.change);
         window = std::make_unique<TDepart>();
@@ -55,10 +57,8 @@ TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
         w().CB->setCurrentIndex(2); // a preset shown, to see whether the chain clears it
         EXPECT_EQ(computationsDuring([&] { chain.act(w()); }), chain.computations);
         expectRowsAgree();
-        if (chain.keepsPreset)
-            EXPECT_GE(w().CB->currentIndex(), 0);
-        else
-            EXPECT_EQ(w().CB->currentIndex(), -1);
+        if (chain.keepsPreset) EXPECT_GE(w().CB->currentIndex(), 0);
+        else EXPECT_EQ(w().CB->currentIndex(), -1);
     }
 }
 
@@ -76,6 +76,7 @@ TEST_F(BaseColourControls, WheelStepsOnlyTheControlThatHasTheFocus)
         int computations;
         int hue, saturation, luminosity;
     };
+    // clang-format off
     const Case cases[] = {
         {"hue slider", {}, member(&TDepart::Tteinte), 1, 0, 180, 75, 75},
         {"hue up-down", {}, member(&TDepart::UDteinte), 1, 0, 180, 75, 75},
@@ -88,6 +89,7 @@ TEST_F(BaseColourControls, WheelStepsOnlyTheControlThatHasTheFocus)
         {"focused luminosity slider, two notches down", member(&TDepart::TLum), member(&TDepart::TLum), -2, 2, 180, 75, 73},
         {"focused preset list", member(&TDepart::CB), member(&TDepart::CB), -1, 2, 180, 100, 100},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         window = std::make_unique<TDepart>();
@@ -125,6 +127,7 @@ TEST_F(BaseColourControls, TypedValuesAreReadAndHeld)
         int position;
         const char* shown;
     };
+    // clang-format off
     const Case cases[] = {
         {&TDepart::Eteinte, &TDepart::Tteinte, 180, "0", 1, "1"},
         {&TDepart::Eteinte, &TDepart::Tteinte, 1, "0", 1, "1"},
@@ -142,6 +145,7 @@ TEST_F(BaseColourControls, TypedValuesAreReadAndHeld)
         {&TDepart::Elum, &TDepart::TLum, 75, "0x9", 9, "9"},
         {&TDepart::Elum, &TDepart::TLum, 100, "999", 100, "100"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" over " << c.heldBefore);
         window = std::make_unique<TDepart>();
@@ -190,10 +194,12 @@ TEST_F(BaseColourControls, RandomDrawStaysInItsRanges)
 
 TEST_F(BaseColourControls, FundamentalHues)
 {
+    // clang-format off
     const std::pair<SpeedButton* TDepart::*, int> buttons[] = {
         {&TDepart::SpeedButton3, 60}, {&TDepart::SpeedButton4, 120}, {&TDepart::SpeedButton5, 180},
         {&TDepart::SpeedButton6, 240}, {&TDepart::SpeedButton7, 300}, {&TDepart::SpeedButton2, 1},
     };
+    // clang-format on
     for (const auto& [button, hue] : buttons) {
         QTest::mouseClick(w().*button, Qt::LeftButton);
         EXPECT_EQ(w().Tteinte->position(), hue);
@@ -217,6 +223,7 @@ TEST_F(BaseColourControls, ComplementOfTheFirstPaletteColour)
     };
     // First palette colours 48,192,192; 102,33,30; 153,146,145; 38,7,7; 212,68,55 (see the
     // model's complement cases); a complement hue of 0 ends as 1.
+    // clang-format off
     const Case cases[] = {
         {180, 75, 75, 1, 70, 81},
         {2, 70, 40, 182, 32, 88},
@@ -224,6 +231,7 @@ TEST_F(BaseColourControls, ComplementOfTheFirstPaletteColour)
         {0, 80, 15, 180, 12, 97},
         {5, 74, 83, 185, 79, 78},
     };
+    // clang-format on
     for (const Case& c : cases) {
         w().Tteinte->setPosition(c.hue);
         w().Tsaturation->setPosition(c.saturation);

@@ -37,7 +37,8 @@ QString RunTool(const QString& program, const QStringList& arguments)
 // Sets an environment variable for the life of the object.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QByteArray& value) : name(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
     {
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
@@ -77,8 +78,8 @@ protected:
         const auto px = [dpi](double mm) { return QString::number(qRound(mm * dpi / 25.4)); };
         const QString stem = dir.filePath(QStringLiteral("render%1").arg(page));
         RunTool("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-x",
-                         px(box.left), "-y", px(box.top), "-W", px(box.width), "-H", px(box.height), "-png",
-                         "-singlefile", pdf, stem});
+                             px(box.left), "-y", px(box.top), "-W", px(box.width), "-H", px(box.height), "-png",
+                             "-singlefile", pdf, stem});
         return QImage(stem + ".png").convertToFormat(QImage::Format_RGB888);
     }
 
@@ -125,10 +126,10 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
     EXPECT_TRUE(messages.empty());
 
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
-    QStringList expected = {QString::fromUtf8("Fiche client – couleurs de la page"),
-                            QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy"),
-                            QString::fromStdString(BaseColourLine(200, w().Tsaturation->position(),
-                                                                  w().TLum->position(), Palette[0]))};
+    QStringList expected = {
+        QString::fromUtf8("Fiche client – couleurs de la page"),
+        QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy"),
+        QString::fromStdString(BaseColourLine(200, w().Tsaturation->position(), w().TLum->position(), Palette[0]))};
     for (const auto& rows : {PaletteSheetRows(Palette, 200), RoleSheetRows(RoleColour)})
         for (const SheetColourRow& row : rows) {
             expected << QString::fromStdString(row.name);
@@ -166,7 +167,8 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     const auto middle = [](const MmRect& r) {
         return QPoint(int((r.left + r.width / 2) * 100 / 25.4), int((r.top + r.height / 2) * 100 / 25.4));
     };
-    const auto expectSwatch = [&](const QImage& page, const MmRect& box, const TPaletteEntry& c, const std::string& what) {
+    const auto expectSwatch = [&](const QImage& page, const MmRect& box, const TPaletteEntry& c,
+                                  const std::string& what) {
         const QPoint at = middle(box);
         EXPECT_EQ(PixelAt(page, at.x(), at.y()), (Rgb24{std::uint8_t(c.R), std::uint8_t(c.G), std::uint8_t(c.B)}))
             << what;

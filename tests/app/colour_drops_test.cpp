@@ -66,11 +66,13 @@ TEST_F(ColourDrop, OnTheWheelTheNearestBaseColourAsAPasteGivesIt)
     Case cases[] = {
         {"text", Text("color: #088EBD;"), 196, 93, 74, 4},
         {"application/x-color", XColor(QColor(0, 0, 255)), 240, 100, 100, 4},
-        {"both: the colour wins", [] {
+        {"both: the colour wins",
+         [] {
              auto data = XColor(QColor(0, 128, 0));
              data->setText("#FF0000");
              return data;
-         }(), 120, 100, 50, 4},
+         }(),
+         120, 100, 50, 4},
         {"the colour shown", Text("rgb(48 192 192)"), 180, 75, 75, 0},
     };
     for (Case& c : cases) {
@@ -120,7 +122,7 @@ TEST_F(ColourDrop, OnTheRoleBeingPickedItBecomesTheColourToComeBackTo)
 TEST_F(ColourDrop, WhatHoldsNoColourIsNotTakenAndChangesNothing)
 {
     const std::unique_ptr<QMimeData> refused[] = {
-        Text("transparent"), Text("currentcolor"), Text("Fond de page"), Text(""),
+        Text("transparent"),           Text("currentcolor"), Text("Fond de page"), Text(""),
         std::make_unique<QMimeData>(), XColor(QColor()),
     };
     const auto roles = RoleColour;

@@ -37,8 +37,8 @@ std::map<QString, QString> ReadGimpPalette(const QString& text)
     for (const QString& line : lines.mid(4)) {
         const auto m = row.match(line);
         EXPECT_TRUE(m.hasMatch()) << line.toStdString();
-        colours[m.captured(4)] = QString::asprintf("#%02X%02X%02X", m.captured(1).toInt(), m.captured(2).toInt(),
-                                                   m.captured(3).toInt());
+        colours[m.captured(4)] =
+            QString::asprintf("#%02X%02X%02X", m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     }
     return colours;
 }

@@ -27,10 +27,7 @@ QMenu* CopyAsMenu(QMenu* menu)
     return nullptr;
 }
 
-QColor ColourOf(const TPaletteEntry& e)
-{
-    return QColor(e.R, e.G, e.B);
-}
+QColor ColourOf(const TPaletteEntry& e) { return QColor(e.R, e.G, e.B); }
 
 class ColourOut : public MainWindowTest {
 protected:

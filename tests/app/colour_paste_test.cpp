@@ -48,11 +48,11 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         {"#FF0000", false, 180, 1, 100, 100, 4}, // hue 0 is held at 1 by the hue row, as for the complement
         {"3040C0", true, 180, 233, 75, 75, 2},
         {"rgb(0, 128, 0)", false, 180, 120, 100, 50, 4},
-        {" #808080\n", true, 200, 206, 0, 51, 4}, // the grey tinted least, at another hue
-        {"#020202", true, 200, 200, 0, 1, 2},       // a grey keeps the hue shown where it can
-        {"color: #088EBD;", false, 180, 196, 93, 74, 4}, // nearer than the rounded 196, 96, 74
+        {" #808080\n", true, 200, 206, 0, 51, 4},           // the grey tinted least, at another hue
+        {"#020202", true, 200, 200, 0, 1, 2},               // a grey keeps the hue shown where it can
+        {"color: #088EBD;", false, 180, 196, 93, 74, 4},    // nearer than the rounded 196, 96, 74
         {"oklch(0.7 0.1 200)", false, 180, 183, 65, 72, 4}, // rgb(64 177 183)
-        {"#30C0C0", false, 180, 180, 75, 75, 0},  // the colour already shown: nothing moves
+        {"#30C0C0", false, 180, 180, 75, 75, 0},            // the colour already shown: nothing moves
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard);
@@ -63,10 +63,8 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         w().Tteinte->setPosition(c.startHue);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
         const auto paste = [&] {
-            if (c.byMenu)
-                menuEntry(w().TcodeMenu, "Coller une couleur de base")->trigger();
-            else
-                QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier);
+            if (c.byMenu) menuEntry(w().TcodeMenu, "Coller une couleur de base")->trigger();
+            else QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier);
         };
         EXPECT_EQ(computationsDuring(paste), c.computations);
         expectBase(c.hue, c.saturation, c.luminosity);

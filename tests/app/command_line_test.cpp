@@ -29,7 +29,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndStop)
         {Line({"--version"}), false, {"Quillane 1.0.0\n"}},
         {Line({"-v"}), true, {"Quillane 1.0.0\n"}},
         {Line({"--help"}), false, {"Choose the colours of a web page", "--version", "Show this help", "[file]"}},
-        {Line({"-h", "essai.cmp"}), true,
+        {Line({"-h", "essai.cmp"}),
+         true,
          {"Choisir les couleurs d'une page web", "Afficher cette aide", "Afficher la version", "[fichier]",
           "Composition à ouvrir (fichier .cmp)"}},
     };
@@ -39,7 +40,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndStop)
         EXPECT_EQ(request.exitCode, 0) << line;
         EXPECT_FALSE(request.toStandardError) << line;
         EXPECT_TRUE(request.composition.isEmpty()) << line;
-        for (const QString& text : c.shown) EXPECT_TRUE(request.output.contains(text)) << line << " lacks " << text.toStdString();
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(request.output.contains(text)) << line << " lacks " << text.toStdString();
     }
 }
 

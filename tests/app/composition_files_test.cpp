@@ -23,10 +23,7 @@
 #include <unistd.h>
 
 // Failure texts read as text in test output.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -61,10 +58,7 @@ QStringList Entries(const QString& dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QString Expected(const char* text, const QString& path)
-{
-    return QString::fromUtf8(text) + u'\n' + path;
-}
+QString Expected(const char* text, const QString& path) { return QString::fromUtf8(text) + u'\n' + path; }
 
 // A small tmpfs mounted over a temporary folder for the test's lifetime; needs root and a
 // machine that lets it mount.
@@ -79,8 +73,7 @@ public:
         const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k";
         if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) != 0)
             why_ = std::string("mounting a tmpfs failed: ") + strerror(errno);
-        else
-            mounted_ = true;
+        else mounted_ = true;
     }
     ~Tmpfs()
     {
@@ -91,7 +84,8 @@ public:
     QString path() const { return dir_.path(); }
     bool makeReadOnly()
     {
-        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0;
     }
 
 private:
@@ -421,9 +415,9 @@ TEST_F(ReadCompositionFileTest, FilesWithoutAComposition)
 TEST(CompositionFileNames, SaveNameGetsTheExtensionUnlessExactlyCmp)
 {
     const std::pair<QString, QString> cases[] = {
-        {"/d/compo.cmp", "/d/compo.cmp"},       {"/d/compo.CMP", "/d/compo.CMP.cmp"},
-        {"/d/compo.txt", "/d/compo.txt.cmp"},   {"/d/compo", "/d/compo.cmp"},
-        {"/d.cmp/compo", "/d.cmp/compo.cmp"},   {"/d/compo.cmp.bak", "/d/compo.cmp.bak.cmp"},
+        {"/d/compo.cmp", "/d/compo.cmp"},     {"/d/compo.CMP", "/d/compo.CMP.cmp"},
+        {"/d/compo.txt", "/d/compo.txt.cmp"}, {"/d/compo", "/d/compo.cmp"},
+        {"/d.cmp/compo", "/d.cmp/compo.cmp"}, {"/d/compo.cmp.bak", "/d/compo.cmp.bak.cmp"},
     };
     for (const auto& [chosen, saved] : cases) EXPECT_EQ(CompositionSaveName(chosen), saved) << chosen.toStdString();
 }
@@ -435,8 +429,8 @@ TEST(CompositionFileNames, OpenDialogAnswerIsTakenAsTypedWhenOnlyThatExists)
     for (const char* name : {"zero", "both", "both.cmp", "a.b"}) Write(dir.filePath(name), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     const std::pair<const char*, const char*> cases[] = {
-        {"zero.cmp", "zero"},         {"both.cmp", "both.cmp"},     {"none.cmp", "none.cmp"},
-        {"folder.cmp", "folder.cmp"}, {"a.b.cmp", "a.b.cmp"},       {"zero.CMP", "zero.CMP"},
+        {"zero.cmp", "zero"},         {"both.cmp", "both.cmp"}, {"none.cmp", "none.cmp"},
+        {"folder.cmp", "folder.cmp"}, {"a.b.cmp", "a.b.cmp"},   {"zero.CMP", "zero.CMP"},
     };
     for (const auto& [answer, opened] : cases)
         EXPECT_EQ(CompositionOpenName(dir.filePath(answer)), dir.filePath(opened)) << answer;
@@ -445,7 +439,7 @@ TEST(CompositionFileNames, OpenDialogAnswerIsTakenAsTypedWhenOnlyThatExists)
 TEST(CompositionFileNames, ReaderTakesTheExtensionInAnyCase)
 {
     const std::pair<QString, bool> cases[] = {
-        {"/d/compo.cmp", true}, {"/d/COMPO.CMP", true}, {"/d/compo.Cmp", true},
+        {"/d/compo.cmp", true},  {"/d/COMPO.CMP", true},  {"/d/compo.Cmp", true},
         {"/d/compo.txt", false}, {"/d.cmp/compo", false}, {"/d/compo.cmp.txt", false},
     };
     for (const auto& [file, taken] : cases) EXPECT_EQ(HasCompositionExtension(file), taken) << file.toStdString();

@@ -23,10 +23,7 @@ Rgb24 FillOf(const Shape* shape)
     return {std::uint8_t(fill.red()), std::uint8_t(fill.green()), std::uint8_t(fill.blue())};
 }
 
-unsigned ValueOf(Rgb24 pixel)
-{
-    return pixel.r | pixel.g << 8 | pixel.b << 16;
-}
+unsigned ValueOf(Rgb24 pixel) { return pixel.r | pixel.g << 8 | pixel.b << 16; }
 
 // A point of the preview in the header band, which only the dominant colour paints.
 constexpr QPoint HeaderBand{3, 20};
@@ -116,7 +113,9 @@ TEST_F(Composition, EveryPixelOfTheWheelCanBePicked)
         {"corner square", {5, 5}, {0, 0, 0}},
         {"white ground", {25, 25}, {255, 255, 255}},
         {"black ring", {WheelCentre, WheelCentre - 47}, {0, 0, 0}},
-        {"grey disc", {WheelCentre - 20, WheelCentre - 20}, PixelAt(w().IM->picture(), WheelCentre - 20, WheelCentre - 20)},
+        {"grey disc",
+         {WheelCentre - 20, WheelCentre - 20},
+         PixelAt(w().IM->picture(), WheelCentre - 20, WheelCentre - 20)},
         {"segment", {WheelAnchors[0].x, WheelAnchors[0].y}, {48, 192, 192}},
     };
     QTest::mouseClick(w().btrois, Qt::LeftButton);
@@ -197,8 +196,17 @@ TEST_F(Composition, MovesOverOtherControlsChangeNothing)
     const QString hint = w().bb1->toolTip();
     const QImage preview = w().SIm->picture();
     const int before = renders();
-    QWidget* const others[] = {HarmonyRows[0].Swatches[1], HarmonyRows[0].WhiteBar, w().bb0, w().bb1, w().Bdominante,
-                               w().SIm, w().Label5, w().Tteinte, w().Esat, w().Tcode, w().Bevel3};
+    QWidget* const others[] = {HarmonyRows[0].Swatches[1],
+                               HarmonyRows[0].WhiteBar,
+                               w().bb0,
+                               w().bb1,
+                               w().Bdominante,
+                               w().SIm,
+                               w().Label5,
+                               w().Tteinte,
+                               w().Esat,
+                               w().Tcode,
+                               w().Bevel3};
     for (QWidget* other : others) {
         QTest::mouseMove(other, {3, 3});
         expectRole(roTonique, picked);

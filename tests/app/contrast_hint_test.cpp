@@ -10,20 +10,21 @@ namespace {
 
 using ContrastHint = MainWindowTest;
 
-const QString LevelsLine = QString::fromUtf8(
-    "Seuils : texte courant AA 4,5:1, AAA 7:1 ; grand texte (titre, intertitres) AA 3:1, AAA 4,5:1");
+const QString LevelsLine =
+    QString::fromUtf8("Seuils : texte courant AA 4,5:1, AAA 7:1 ; grand texte (titre, intertitres) AA 3:1, AAA 4,5:1");
 
 TEST_F(ContrastHint, ListsEveryTextPairOfTheInitialCompositionFailingFirst)
 {
     // The red paragraph of the first side box fails where the red title on the same ground passes.
-    EXPECT_EQ(w().SIm->toolTip(), QString::fromUtf8("✗ Tonique sur dominante : 3,6:1 — insuffisant (texte courant)\n"
-                                                    "Typo sur fond de page : 21,0:1 — AAA (texte courant)\n"
-                                                    "Typo sur dominante : 19,0:1 — AAA (texte courant, grand texte)\n"
-                                                    "Typo sur 3ème couleur : 18,4:1 — AAA (texte courant)\n"
-                                                    "Typo sur gris des boutons : 12,8:1 — AAA (texte courant)\n"
-                                                    "Tonique sur fond de page : 3,9:1 — AA (grand texte)\n" // 3.998, cut
-                                                    "Tonique sur dominante : 3,6:1 — AA (grand texte)\n") +
-                                      LevelsLine);
+    EXPECT_EQ(w().SIm->toolTip(),
+              QString::fromUtf8("✗ Tonique sur dominante : 3,6:1 — insuffisant (texte courant)\n"
+                                "Typo sur fond de page : 21,0:1 — AAA (texte courant)\n"
+                                "Typo sur dominante : 19,0:1 — AAA (texte courant, grand texte)\n"
+                                "Typo sur 3ème couleur : 18,4:1 — AAA (texte courant)\n"
+                                "Typo sur gris des boutons : 12,8:1 — AAA (texte courant)\n"
+                                "Tonique sur fond de page : 3,9:1 — AA (grand texte)\n" // 3.998, cut
+                                "Tonique sur dominante : 3,6:1 — AA (grand texte)\n") +
+                  LevelsLine);
 }
 
 TEST_F(ContrastHint, FollowsAPickWhileItLasts)
@@ -35,12 +36,14 @@ TEST_F(ContrastHint, FollowsAPickWhileItLasts)
     const QString onPage = QString::fromUtf8("Typo sur fond de page : ") +
                            QString::fromStdString(ContrastText(ratio, TextSize::Normal)) + " (texte courant)";
     const QStringList lines = w().SIm->toolTip().split('\n');
-    EXPECT_TRUE(lines.contains(onPage) || lines.contains(QString::fromUtf8("✗ ") + onPage)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(onPage) || lines.contains(QString::fromUtf8("✗ ") + onPage))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QString::fromUtf8("Tonique sur fond de page : 3,9:1 — AA (grand texte)")))
         << "other pairs unchanged";
 
     QTest::mouseMove(&w(), {480, 172}); // back over the window: the role's colour comes back
-    EXPECT_TRUE(w().SIm->toolTip().contains(QString::fromUtf8("\nTypo sur fond de page : 21,0:1 — AAA (texte courant)\n")));
+    EXPECT_TRUE(
+        w().SIm->toolTip().contains(QString::fromUtf8("\nTypo sur fond de page : 21,0:1 — AAA (texte courant)\n")));
 }
 
 TEST_F(ContrastHint, ADarkDominanteUnderBlackTypoFailsFirst)

@@ -37,7 +37,10 @@ QPalette DarkDesktopPalette()
 // Sets the application's palette for the life of the object.
 class DesktopPalette {
 public:
-    explicit DesktopPalette(const QPalette& palette) : saved(QApplication::palette()) { QApplication::setPalette(palette); }
+    explicit DesktopPalette(const QPalette& palette) : saved(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
     ~DesktopPalette() { QApplication::setPalette(saved); }
 
 private:
@@ -50,10 +53,7 @@ struct Shot {
     std::map<QString, double> worstContrast; // by the text shown
 };
 
-TPaletteEntry EntryOf(QRgb pixel)
-{
-    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-}
+TPaletteEntry EntryOf(QRgb pixel) { return {qRed(pixel), qGreen(pixel), qBlue(pixel)}; }
 
 // The contrast of a text against what lies behind it, from the pixels of `area`
 // less a border of two pixels (a button's frame): the ground is their commonest
@@ -127,7 +127,8 @@ TEST(DarkDesktop, EveryTextKeepsAtLeastFourAndAHalfToOne)
 {
     const Shot dark = StartUnder(DarkDesktopPalette());
     // The captions, "?", the About box's name, link and buttons are all among them.
-    for (const char* text : {"Palette", "Teinte de base: ", "HTML", "?", "Quil", "lane", "Ecrire à l'auteur", "OK", "Aide"})
+    for (const char* text :
+         {"Palette", "Teinte de base: ", "HTML", "?", "Quil", "lane", "Ecrire à l'auteur", "OK", "Aide"})
         EXPECT_TRUE(dark.worstContrast.count(QString::fromUtf8(text))) << text;
     for (const auto& [text, ratio] : dark.worstContrast) EXPECT_GE(ratio, 4.5) << text.toStdString();
 }

@@ -25,9 +25,8 @@ struct ExpectedScheme {
     int rows;
 };
 const ExpectedScheme Expected[9] = {
-    {{0, 6}, 12},          {{0, 2}, 12},          {{0, 4, 8}, 12},
-    {{0, 1, 2}, 12},       {{0, 3, 6, 9}, 3},     {{0, 2, 6, 8}, 6},
-    {{0, 6, 1, 11}, 6},    {{0, 2, 4, 6, 8, 10}, 2}, {{0, 1, 2, 6, 7, 8}, 6},
+    {{0, 6}, 12},      {{0, 2}, 12},       {{0, 4, 8}, 12},          {{0, 1, 2}, 12},         {{0, 3, 6, 9}, 3},
+    {{0, 2, 6, 8}, 6}, {{0, 6, 1, 11}, 6}, {{0, 2, 4, 6, 8, 10}, 2}, {{0, 1, 2, 6, 7, 8}, 6},
 };
 
 const QColor Silver(192, 192, 192);
@@ -240,8 +239,9 @@ TEST_F(HarmonyView, WheelOverRowsAndBackgroundScrollsTheBox)
     QScrollBar* bar = w().SB->verticalScrollBar();
     const THarmonyRow& row = HarmonyRows[0];
     const std::pair<QWidget*, const char*> places[] = {
-        {row.Swatches[1], "swatch"}, {row.WhiteBar, "white bar"}, {row.BlackBar, "black bar"},
-        {w().SB->content(), "content beside the bars"}, {w().SB->viewport(), "viewport"},
+        {row.Swatches[1], "swatch"},      {row.WhiteBar, "white bar"},
+        {row.BlackBar, "black bar"},      {w().SB->content(), "content beside the bars"},
+        {w().SB->viewport(), "viewport"},
     };
     for (const auto& [over, name] : places) {
         const int before = bar->value();

@@ -34,11 +34,8 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            ++count;
-            break;
-        default:
-            break;
+        case QEvent::MouseMove: ++count; break;
+        default: break;
         }
         return false;
     }
@@ -187,10 +184,11 @@ TEST_F(Keyboard, EveryButtonHasAKeyThatRunsItAndItsHintSaysWhich)
         int clicks = 0;
         const auto counting = QObject::connect(c.button, &SpeedButton::clicked, [&clicks] { ++clicks; });
         bool boxShown = false;
-        if (c.button == w().SpeedButton10) QTimer::singleShot(0, box, [box, &boxShown] {
-            boxShown = box->isVisible();
-            box->close();
-        });
+        if (c.button == w().SpeedButton10)
+            QTimer::singleShot(0, box, [box, &boxShown] {
+                boxShown = box->isVisible();
+                box->close();
+            });
         press(c.key, c.modifiers);
         QObject::disconnect(counting);
         // The composition's keys predate these routes and run the handler without a click.

@@ -26,9 +26,8 @@ TEST_F(PaletteView, BaseColoursFromTheTrackBars)
     struct Case {
         int hue, saturation, luminosity;
     };
-    for (const Case& c : {Case{0, 100, 100}, Case{330, 60, 80}, Case{0, 0, 0}, Case{0, 0, 50}, Case{359, 1, 1},
-                          Case{10, 20, 15}})
-    {
+    for (const Case& c :
+         {Case{0, 100, 100}, Case{330, 60, 80}, Case{0, 0, 0}, Case{0, 0, 50}, Case{359, 1, 1}, Case{10, 20, 15}}) {
         setBase(w(), c.hue, c.saturation, c.luminosity);
         expectPaletteShown(c.hue, c.saturation, c.luminosity);
     }

@@ -19,7 +19,7 @@ TEST_F(PointerMoves, ReachTheWindowOnlyOverItsBackground)
     // Start somewhere neutral so each move below is a real move.
     QTest::mouseMove(&w(), {300, 5});
     const std::pair<QWidget*, int> cases[] = {
-        {w().Label1, 0}, {w().Tteinte, 0}, {w().C3, 0}, {w().IM, 0}, {w().bb0, 0}, {w().Bevel2, 0},
+        {w().Label1, 0},  {w().Tteinte, 0},      {w().C3, 0},    {w().IM, 0},     {w().bb0, 0}, {w().Bevel2, 0},
         {w().Eteinte, 0}, {w().SpeedButton1, 0}, {w().Tcode, 0}, {w().Label9, 0}, {w().SIm, 0},
     };
     for (const auto& [control, expected] : cases)

@@ -43,9 +43,9 @@ QString run(const QString& program, const QStringList& arguments)
 
 // One printed PDF page, read back as a person would see it.
 struct PrintedPage {
-    QImage pixels;          // rendered at RenderDpi
-    QString text;           // pdftotext -layout
-    QList<PdfWord> words;   // with their boxes
+    QImage pixels;        // rendered at RenderDpi
+    QString text;         // pdftotext -layout
+    QList<PdfWord> words; // with their boxes
     QString title;
 
     static PrintedPage read(const QString& pdf, const QString& workDir)
@@ -91,7 +91,8 @@ protected:
         QPrinter& printer = *w().PD();
         const QRectF area = printer.pageLayout().paintRectPoints();
         const double perPrinterPixel = double(RenderDpi) / printer.resolution();
-        return {area.left() * RenderDpi / 72.0 + x * perPrinterPixel, area.top() * RenderDpi / 72.0 + y * perPrinterPixel};
+        return {area.left() * RenderDpi / 72.0 + x * perPrinterPixel,
+                area.top() * RenderDpi / 72.0 + y * perPrinterPixel};
     }
     QPointF points(double x, double y) { return rendered(x, y) * 72.0 / RenderDpi; }
 
@@ -127,9 +128,9 @@ protected:
                 ++sampled;
                 seen.insert(qRgb(want.r, want.g, want.b));
                 const Rgb24 got = pictureSample(page, square, side, {x, y});
-                EXPECT_TRUE(near(got, want, 2)) << "picture pixel " << x << "," << y << ": printed " << int(got.r)
-                                                << "," << int(got.g) << "," << int(got.b) << " for " << int(want.r)
-                                                << "," << int(want.g) << "," << int(want.b);
+                EXPECT_TRUE(near(got, want, 2))
+                    << "picture pixel " << x << "," << y << ": printed " << int(got.r) << "," << int(got.g) << ","
+                    << int(got.b) << " for " << int(want.r) << "," << int(want.g) << "," << int(want.b);
             }
         EXPECT_GT(sampled, 400);
         return seen;
@@ -162,7 +163,8 @@ TEST_F(Printing, PalettePageShowsTheWhiteCorneredWheelSwatchesAndCodes)
     const TPalettePageLayout layout = PalettePageLayout(w().PD()->width(), textHeight());
     expectPicture(page, layout.picture, PrintedWheel(w().IM->picture()));
     for (const QPoint corner : {QPoint(9, 9), QPoint(201, 9), QPoint(201, 201), QPoint(9, 201)}) {
-        EXPECT_TRUE(near(pictureSample(page, layout.picture, WheelSize, corner), {255, 255, 255}, 4)) << "printed corner";
+        EXPECT_TRUE(near(pictureSample(page, layout.picture, WheelSize, corner), {255, 255, 255}, 4))
+            << "printed corner";
         EXPECT_EQ(PixelAt(w().IM->picture(), corner.x(), corner.y()), (Rgb24{0, 0, 0})) << "window's corner";
     }
     for (int row = 0; row < PaletteSize; ++row) {
@@ -204,14 +206,14 @@ TEST_F(Printing, CompositionPageShowsThePreviewAndTheCompositionTextAsTheyStandD
                              "Tonique     : #FF0000",
                              "3ème couleur: " + picked,
                              "Typographie : #000000"};
-    const TPrintPoint at[] = {layout.header,        layout.roleLines[0], layout.roleLines[1],
+    const TPrintPoint at[] = {layout.header,       layout.roleLines[0], layout.roleLines[1],
                               layout.roleLines[2], layout.roleLines[3], layout.roleLines[4]};
     const QStringList printed = page.text.split('\n');
     for (int k = 0; k < 6; ++k) {
         EXPECT_TRUE(printed.contains(lines[k])) << lines[k].toStdString() << " not in\n" << page.text.toStdString();
         const QString first = lines[k].section(' ', 0, 0);
-        const auto word = std::find_if(page.words.begin(), page.words.end(),
-                                       [&](const PdfWord& w) { return w.text == first; });
+        const auto word =
+            std::find_if(page.words.begin(), page.words.end(), [&](const PdfWord& w) { return w.text == first; });
         ASSERT_NE(word, page.words.end()) << first.toStdString();
         expectWordAt(*word, at[k]);
     }

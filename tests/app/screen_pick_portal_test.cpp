@@ -36,8 +36,8 @@ public:
 
     void answer(uint code, const QVariantMap& results)
     {
-        QDBusMessage response =
-            QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        QDBusMessage response = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
+                                                           QStringLiteral("Response"));
         response << code << results;
         bus->send(response);
     }
@@ -111,7 +111,8 @@ protected:
     Shown shown() const
     {
         return {{window->Tteinte->position(), window->Tsaturation->position(), window->TLum->position()},
-                RoleColour, window->counters.previewRenders};
+                RoleColour,
+                window->counters.previewRenders};
     }
 
     QDBusConnection portalBus{QString()};
@@ -244,11 +245,9 @@ TEST(ScreenPickRouteChoice, TheScreenIsReadOnlyOnARealX11Session)
         ScreenPickRoute route;
     };
     const Case cases[] = {
-        {"xcb", "x11", false, ScreenPickRoute::X11},
-        {"xcb", "", false, ScreenPickRoute::X11},
+        {"xcb", "x11", false, ScreenPickRoute::X11},        {"xcb", "", false, ScreenPickRoute::X11},
         {"xcb", "wayland", false, ScreenPickRoute::Portal}, // XWayland: the root shows no Wayland window
-        {"xcb", "", true, ScreenPickRoute::Portal},
-        {"wayland", "wayland", true, ScreenPickRoute::Portal},
+        {"xcb", "", true, ScreenPickRoute::Portal},         {"wayland", "wayland", true, ScreenPickRoute::Portal},
         {"offscreen", "", false, ScreenPickRoute::Portal},
     };
     for (const Case& c : cases) {

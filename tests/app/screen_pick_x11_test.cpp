@@ -89,7 +89,9 @@ protected:
     Shown shown() const
     {
         return {{window->Tteinte->position(), window->Tsaturation->position(), window->TLum->position()},
-                RoleColour, window->counters.previewRenders, PickTarget};
+                RoleColour,
+                window->counters.previewRenders,
+                PickTarget};
     }
 
     KnownColours target;

@@ -30,6 +30,7 @@ TEST_F(StartUp, FixedWindowTitledQuillane)
 
 TEST_F(StartUp, ControlsStandAtTheirPlaces)
 {
+    // clang-format off
     const std::pair<QWidget*, QRect> places[] = {
         {w().Label8, {8, 2, 97, 23}},          {w().SpeedButton8, {8, 32, 17, 17}},
         {w().SpeedButton2, {48, 32, 17, 17}},  {w().SpeedButton4, {80, 32, 17, 17}},
@@ -60,9 +61,10 @@ TEST_F(StartUp, ControlsStandAtTheirPlaces)
         {w().Bfond, {585, 256, 40, 17}},       {w().SIm, {440, 280, 185, 185}},
         {w().Bdom, {192, -8, 17, 25}},         {w().Btyp, {288, -8, 17, 25}},
     };
+    // clang-format on
     for (const auto& [control, place] : places) {
-        EXPECT_EQ(control->geometry(), place) << control->metaObject()->className() << " at " << place.x() << ","
-                                              << place.y();
+        EXPECT_EQ(control->geometry(), place)
+            << control->metaObject()->className() << " at " << place.x() << "," << place.y();
         EXPECT_EQ(control->parentWidget(), &w());
     }
     for (QWidget* holder : {w().Bdom, w().Bton, w().Btro, w().Bfix, w().Btyp}) {
@@ -73,11 +75,13 @@ TEST_F(StartUp, ControlsStandAtTheirPlaces)
 
 TEST_F(StartUp, CaptionsAndHints)
 {
+    // clang-format off
     const std::pair<QLabel*, const char*> labels[] = {
         {w().Label8, "Palette"},        {w().Label1, "Teinte de base: "}, {w().Label2, "Saturation: "},
         {w().Label3, "Luminosité: "},   {w().Label4, "Présélections:"},   {w().Label6, "HTML"},
         {w().Label5, "Nuanciers: "},    {w().Label7, "Composition:"},     {w().Label9, "⇨"},
     };
+    // clang-format on
     for (const auto& [label, text] : labels) {
         EXPECT_EQ(label->text(), QString::fromUtf8(text));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -109,8 +113,8 @@ TEST_F(StartUp, CaptionsAndHints)
 
 TEST_F(StartUp, ListsWithoutSelection)
 {
-    const QStringList presets = {"Couleurs pures", "Pastels clairs", "Pastels foncés", "Couleurs fluorescentes",
-                                 "Surlignage", "Couleurs ternes"};
+    const QStringList presets = {"Couleurs pures",         "Pastels clairs", "Pastels foncés",
+                                 "Couleurs fluorescentes", "Surlignage",     "Couleurs ternes"};
     ASSERT_EQ(w().CB->count(), presets.size());
     for (int i = 0; i < presets.size(); ++i) EXPECT_EQ(w().CB->itemText(i), presets[i]);
     EXPECT_EQ(w().CB->currentIndex(), -1);
@@ -146,7 +150,7 @@ TEST_F(StartUp, BaseColourControlsAndFirstPalette)
 TEST_F(StartUp, RoleSwatchesShowTheirInitialColoursWithoutHints)
 {
     const std::pair<Image*, Rgb24> swatches[] = {
-        {w().bb0, {195, 255, 255}}, {w().bb1, {255, 0, 0}}, {w().bb2, {195, 255, 195}},
+        {w().bb0, {195, 255, 255}}, {w().bb1, {255, 0, 0}},     {w().bb2, {195, 255, 195}},
         {w().bb3, {0, 0, 0}},       {w().bb4, {255, 255, 255}},
     };
     for (int r = 0; r < RoleCount; ++r) {

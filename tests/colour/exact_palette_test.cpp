@@ -96,8 +96,7 @@ std::array<int, 3> referenceBytes(int hue, int saturation, int value)
     const double f = hue / 60.0;
     const int i = int(f);
     const Pqt x = exactPqt(S, V, f - i);
-    const double rgb[6][3] = {{V, x.t, x.p}, {x.q, V, x.p}, {x.p, V, x.t},
-                              {x.p, x.q, V}, {x.t, x.p, V}, {V, x.p, x.q}};
+    const double rgb[6][3] = {{V, x.t, x.p}, {x.q, V, x.p}, {x.p, V, x.t}, {x.p, x.q, V}, {x.t, x.p, V}, {V, x.p, x.q}};
     std::array<int, 3> bytes;
     for (int c = 0; c < 3; ++c) bytes[c] = std::min(255, int(256.0 * rgb[i][c]));
     return bytes;
@@ -134,9 +133,9 @@ TEST(ExactPaletteBytes, EveryPaletteInputMatchesExactEvaluation)
                 HsvToRgb(hue, s / 100.0, v / 100.0, r, g, b);
                 const std::array<int, 3> got{ComponentToByte(r), ComponentToByte(g), ComponentToByte(b)};
                 if (got != expected && ++mismatches <= 5)
-                    ADD_FAILURE() << "hue " << hue << " s " << s << " v " << v << ": " << got[0] << ","
-                                  << got[1] << "," << got[2] << " instead of " << expected[0] << ","
-                                  << expected[1] << "," << expected[2];
+                    ADD_FAILURE() << "hue " << hue << " s " << s << " v " << v << ": " << got[0] << "," << got[1] << ","
+                                  << got[2] << " instead of " << expected[0] << "," << expected[1] << ","
+                                  << expected[2];
                 if (plainDoubleBytes(hue, s, v) != expected) ++plainDiffers;
             }
     EXPECT_EQ(mismatches, 0);

@@ -26,13 +26,12 @@ struct HsvCase {
 TEST(HsvToRgb, GivesTheBytesOfKnownColours)
 {
     const HsvCase cases[] = {
-        {180, 0.75, 0.75, {48, 192, 192}}, {0, 1, 1, {255, 0, 0}},     {60, 1, 1, {255, 255, 0}},
-        {120, 1, 1, {0, 255, 0}},          {180, 1, 1, {0, 255, 255}}, {240, 1, 1, {0, 0, 255}},
-        {300, 1, 1, {255, 0, 255}},        {30, 1, 1, {255, 128, 0}},  {0, 0, 0.75, {192, 190, 190}},
+        {180, 0.75, 0.75, {48, 192, 192}}, {0, 1, 1, {255, 0, 0}},        {60, 1, 1, {255, 255, 0}},
+        {120, 1, 1, {0, 255, 0}},          {180, 1, 1, {0, 255, 255}},    {240, 1, 1, {0, 0, 255}},
+        {300, 1, 1, {255, 0, 255}},        {30, 1, 1, {255, 128, 0}},     {0, 0, 0.75, {192, 190, 190}},
         {0, 0.75, 0, {2, 0, 0}},           {10, 0.2, 0.15, {38, 32, 30}},
     };
-    for (const HsvCase& c : cases)
-        EXPECT_EQ(bytesOf(c.h, c.s, c.v), c.bytes) << c.h << " " << c.s << " " << c.v;
+    for (const HsvCase& c : cases) EXPECT_EQ(bytesOf(c.h, c.s, c.v), c.bytes) << c.h << " " << c.s << " " << c.v;
 }
 
 TEST(HsvToRgb, StartUpColourIsExact)
@@ -84,7 +83,7 @@ TEST(RgbToHsv, HuesOfSaturatedColours)
     };
     const Case cases[] = {
         {255, 0, 1, 360 - 60.0 / 255, 1, 255},
-        {255, 255, 0, 60, 1, 255},  // the red branch wins the tie
+        {255, 255, 0, 60, 1, 255}, // the red branch wins the tie
         {0, 255, 255, 180, 1, 255},
         {207, 63, 63, 0, 144.0 / 207, 207},
     };

@@ -13,6 +13,7 @@ TEST(ParseEditValue, ReadsDecimalAndHexadecimalForms)
         std::string text;
         int low, high, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"180", 1, 359, 180},   {"  42", 1, 359, 42},    {"+7", 1, 359, 7},      {"-20", 1, 359, 20},
         {"$1F", 1, 359, 31},    {"x1f", 1, 359, 31},     {"X1F", 1, 359, 31},    {"0x10", 1, 359, 16},
@@ -22,6 +23,7 @@ TEST(ParseEditValue, ReadsDecimalAndHexadecimalForms)
         {"400", 1, 359, 359},   {"150", 0, 255, 150},    {"999", 0, 255, 255},   {"-999", 0, 255, 255},
         {"99999999999", 1, 359, 359}, {"$FFFFFFFFFFFF", 0, 255, 255}, {"1.5", 0, 255, 0}, {"\t5", 0, 255, 0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ParseEditValue(c.text, c.low, c.high), c.expected) << '"' << c.text << '"';
 }
 
@@ -42,6 +44,7 @@ TEST(ComplementOf, ListedBaseColours)
         TPaletteEntry first;
         BaseColour expected;
     };
+    // clang-format off
     const Case cases[] = {
         {{48, 192, 192}, {0, 70, 81}},    // start-up colour: 207,63,63; S 144/207, V 207/255
         {{102, 33, 30}, {182, 32, 88}},   // 153,222,225: hue 182.5 goes to the even 182; S 0.32; V 88.2
@@ -49,6 +52,7 @@ TEST(ComplementOf, ListedBaseColours)
         {{38, 7, 7}, {180, 12, 97}},      // 217,248,248: saturation 12.5 goes to 12; V 97.3
         {{212, 68, 55}, {185, 79, 78}},   // 43,187,200: H 184.97; S = 0.785 gives 79, V = 200 gives 78
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto got = ComplementOf(c.first);
         ASSERT_TRUE(got.has_value());

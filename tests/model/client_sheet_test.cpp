@@ -46,10 +46,14 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                                      {"roles heading", l.roles.heading},
                                      {"roles", Whole(l.roles)},
                                      {"footer", l.footer}};
-        std::vector<Placed> second = {{"mock-up heading", l.mockupHeading}, {"mock-up", l.mockup},
-                                      {"note", l.mockupNote},               {"vision heading", l.visionHeading},
-                                      {"contrast heading", l.contrast.heading}, {"contrast", Whole(l.contrast)},
-                                      {"thresholds", l.thresholds},         {"footer", l.footer}};
+        std::vector<Placed> second = {{"mock-up heading", l.mockupHeading},
+                                      {"mock-up", l.mockup},
+                                      {"note", l.mockupNote},
+                                      {"vision heading", l.visionHeading},
+                                      {"contrast heading", l.contrast.heading},
+                                      {"contrast", Whole(l.contrast)},
+                                      {"thresholds", l.thresholds},
+                                      {"footer", l.footer}};
         for (int k = 0; k < RoleCount; ++k) {
             second.push_back({"legend swatch " + std::to_string(k), l.legendSwatches[k]});
             second.push_back({"legend text " + std::to_string(k), l.legendTexts[k]});
@@ -101,9 +105,9 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
 TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
 {
     std::array<unsigned, RoleCount> roles{};
-    roles[roTypo] = 0x00000000;      // black
-    roles[roTonique] = 0x000000FF;   // red: 4.0 on white
-    roles[roFond] = 0x00FFFFFF;      // white
+    roles[roTypo] = 0x00000000;    // black
+    roles[roTonique] = 0x000000FF; // red: 4.0 on white
+    roles[roFond] = 0x00FFFFFF;    // white
     roles[roDominante] = 0x00767676;
     roles[roTroisieme] = 0x00FFFFFF;
     const std::vector<ContrastPair> pairs = {{roTypo, ContrastGround::Fond, TextSize::Normal},

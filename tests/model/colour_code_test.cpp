@@ -62,13 +62,9 @@ TEST(NearestBaseColour, ExactColoursAndGreysKeepTheirAnswer)
         BaseColour base;
     };
     const Case cases[] = {
-        {{48, 192, 192}, {180, 75, 75}},
-        {{0, 0, 255}, {240, 100, 100}},
-        {{0, 128, 0}, {120, 100, 50}},
+        {{48, 192, 192}, {180, 75, 75}}, {{0, 0, 255}, {240, 100, 100}}, {{0, 128, 0}, {120, 100, 50}},
         {{255, 0, 0}, {1, 100, 100}}, // hue 0 is out of the hue row's reach
-        {{0, 0, 0}, {123, 0, 0}},
-        {{1, 1, 1}, {123, 0, 0}},
-        {{2, 2, 2}, {123, 0, 1}},
+        {{0, 0, 0}, {123, 0, 0}},        {{1, 1, 1}, {123, 0, 0}},       {{2, 2, 2}, {123, 0, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(NearestBaseColour(c.colour, 123), c.base) << CodeText(c.colour);
 }

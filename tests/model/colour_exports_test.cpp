@@ -38,7 +38,8 @@ TEST(ColourExports, InitialCompositionInEachFormat)
 
 TEST(ColourExports, TitlesNameTheBaseColourAndTheRoleColours)
 {
-    EXPECT_EQ(PaletteExportTitle(180, 75, 75), "Quillane – palette de #30C0C0 (teinte 180, saturation 75, luminosité 75)");
+    EXPECT_EQ(PaletteExportTitle(180, 75, 75),
+              "Quillane – palette de #30C0C0 (teinte 180, saturation 75, luminosité 75)");
     EXPECT_NE(PaletteExportTitle(180, 75, 75), PaletteExportTitle(180, 75, 74));
     auto roles = InitialRoles();
     const std::string initial = CompositionExportTitle(roles);

@@ -67,7 +67,8 @@ TEST(ColourSpaces, RoundTripsKeepTheBytes)
 {
     const std::pair<const char*, std::function<Srgb(const Srgb&)>> trips[] = {
         {"linear", [](const Srgb& c) { return FromLinear(ToLinear(c)); }},
-        {"xyz d50", [](const Srgb& c) { return FromLinear(XyzToLinearSrgb(D50ToD65(D65ToD50(LinearSrgbToXyz(ToLinear(c)))))); }},
+        {"xyz d50",
+         [](const Srgb& c) { return FromLinear(XyzToLinearSrgb(D50ToD65(D65ToD50(LinearSrgbToXyz(ToLinear(c)))))); }},
         {"lab", [](const Srgb& c) { return LabToSrgb(SrgbToLab(c)); }},
         {"lch", [](const Srgb& c) { return LchToSrgb(SrgbToLch(c)); }},
         {"oklab", [](const Srgb& c) { return OkLabToSrgb(SrgbToOkLab(c)); }},
@@ -119,7 +120,8 @@ TEST(ColourSpaces, GamutMappingReducesChromaInsteadOfClipping)
     // A green far out (clipping moves it 0.06 in lightness and 8° in hue), and others.
     const OkLch outside[] = {{0.7, 0.4, 150}, {0.5, 0.35, 280}, {0.9, 0.3, 100}, {0.3, 0.3, 30}, {0.62796, 0.3, 29.23}};
     for (const OkLch& colour : outside) {
-        const std::string name = std::to_string(colour.l) + ' ' + std::to_string(colour.c) + ' ' + std::to_string(colour.h);
+        const std::string name =
+            std::to_string(colour.l) + ' ' + std::to_string(colour.c) + ' ' + std::to_string(colour.h);
         ASSERT_FALSE(InSrgbGamut(OkLchToSrgb(colour))) << name;
         const Srgb mapped = GamutMapToSrgb(colour);
         ASSERT_TRUE(InSrgbGamut(mapped, 0)) << name;

@@ -73,6 +73,7 @@ TEST(CompositionFile, FilesTheReaderAccepts)
     const CompositionColours greenDominante = {0x0000FF80, 0x000000FF, 0x00C3FFC3, 0, 0x00FFFFFF};
     const std::string roleLines = "Fond de page: #FFFFFF\rDominante   : #C3FFFF\rTonique     : #FF0000\r"
                                   "3\xE8 couleur  : #C3FFC3\rTypographie : #000000";
+    // clang-format off
     const Case cases[] = {
         {"labels are ignored", InitialFileWithLine(3, "\x01\xFFz\t;#  \xE8\xE8 \x7F--:80FF00"), greenDominante},
         {"a lone LF is part of the label", InitialFileWithLine(3, "Domi\nnante  : #80FF00"), greenDominante},
@@ -86,6 +87,7 @@ TEST(CompositionFile, FilesTheReaderAccepts)
         {"lines after the sixth", Fixture("initial.cmp") + "Typographie : #123456\r\n" + std::string(100000, 'x'),
          initial},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(DecodeCompositionFile(c.bytes), c.colours) << c.what;
 }
 
@@ -100,6 +102,7 @@ TEST(CompositionFile, FilesTheReaderRefuses)
     std::string lfOnly = Fixture("initial.cmp");
     for (std::size_t at; (at = lfOnly.find('\r')) != std::string::npos;) lfOnly.erase(at, 1);
     const std::string initial = Fixture("initial.cmp");
+    // clang-format off
     const Case cases[] = {
         {"empty file", ""},
         {"trailing blank after the header", InitialFileWithLine(1, Header + " ")},
@@ -121,15 +124,18 @@ TEST(CompositionFile, FilesTheReaderRefuses)
         {"role line past the cap", InitialFileWithLine(4, "Tonique     : #FF0000" + std::string(256 - 20, ' '))},
         {"sixth line past the cap", initial.substr(0, initial.size() - 2) + std::string(1 << 20, ' ')},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(DecodeCompositionFile(c.bytes), std::nullopt) << c.what;
 }
 
 TEST(CompositionFile, LongestAcceptedFileFitsTheReadLimit)
 {
-    const auto atCap = [](const std::string& line) { return line + std::string(CompositionRoleLineCap - line.size(), ' '); };
-    const std::string longest = Header + "\r\n" + atCap("Fond de page: #FFFFFF") + "\r\n" + atCap("Dominante   : #C3FFFF") +
-                                "\r\n" + atCap("Tonique     : #FF0000") + "\r\n" + atCap("3\xE8 couleur  : #C3FFC3") +
-                                "\r\n" + atCap("Typographie : #000000");
+    const auto atCap = [](const std::string& line) {
+        return line + std::string(CompositionRoleLineCap - line.size(), ' ');
+    };
+    const std::string longest = Header + "\r\n" + atCap("Fond de page: #FFFFFF") + "\r\n" +
+                                atCap("Dominante   : #C3FFFF") + "\r\n" + atCap("Tonique     : #FF0000") + "\r\n" +
+                                atCap("3\xE8 couleur  : #C3FFC3") + "\r\n" + atCap("Typographie : #000000");
     // One byte more than the longest accepted file tells a sixth line that is too long.
     EXPECT_EQ(longest.size() + 1, CompositionFileReadLimit);
     EXPECT_EQ(DecodeCompositionFile(longest), InitialColours());
@@ -143,6 +149,7 @@ TEST(HexPairToByte, Examples)
         const char* pair;
         int value;
     };
+    // clang-format off
     const Case cases[] = {
         {"C3", 195}, {"80", 128}, {"0F", 15}, {"FF", 255}, {"00", 0}, {"A9", 169},
         // Only upper-case digits count; a first character that is not one leaves the low nibble alone.
@@ -150,6 +157,7 @@ TEST(HexPairToByte, Examples)
         // A second character that is not a digit counts as 0.
         {"5G", 80}, {"Ff", 240}, {"F", 240}, {"", 0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(HexPairToByte(c.pair), c.value) << c.pair;
 }
 

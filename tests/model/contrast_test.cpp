@@ -51,8 +51,8 @@ TEST(Contrast, TheFigureShownNeverPassesForAFailingRatio)
         {"white on white", ContrastRatio(white, white), "1,0:1 — insuffisant", "1,0:1 — insuffisant"},
         {"#2671E5 on #060201, 4.4999999999921", ContrastRatio({0x26, 0x71, 0xE5}, {0x06, 0x02, 0x01}),
          "4,4:1 — insuffisant", "4,4:1 — AA"},
-        {"#63D2AD on #013740, 6.999999999999412", ContrastRatio({0x63, 0xD2, 0xAD}, {0x01, 0x37, 0x40}),
-         "6,9:1 — AA", "6,9:1 — AAA"},
+        {"#63D2AD on #013740, 6.999999999999412", ContrastRatio({0x63, 0xD2, 0xAD}, {0x01, 0x37, 0x40}), "6,9:1 — AA",
+         "6,9:1 — AAA"},
         {"exactly 7", 7.0, "7,0:1 — AAA", "7,0:1 — AAA"},
         {"exactly 4.5", 4.5, "4,5:1 — AA", "4,5:1 — AAA"},
         {"exactly 3", 3.0, "3,0:1 — insuffisant", "3,0:1 — AA"},
@@ -79,8 +79,12 @@ TEST(Contrast, LevelsOfEachSize)
     };
     using L = ContrastLevel;
     const Case cases[] = {
-        {21.0, L::AAA, L::AAA}, {7.0, L::AAA, L::AAA},          {6.99, L::AA, L::AAA},
-        {4.5, L::AA, L::AAA},   {4.49, L::Insufficient, L::AA}, {3.0, L::Insufficient, L::AA},
+        {21.0, L::AAA, L::AAA},
+        {7.0, L::AAA, L::AAA},
+        {6.99, L::AA, L::AAA},
+        {4.5, L::AA, L::AAA},
+        {4.49, L::Insufficient, L::AA},
+        {3.0, L::Insufficient, L::AA},
         {2.99, L::Insufficient, L::Insufficient},
     };
     for (const Case& c : cases) {
@@ -103,8 +107,8 @@ TEST(Contrast, ReportPutsTheFailingPairsFirstAndSaysTheSize)
 {
     using G = ContrastGround;
     const std::vector<ContrastPair> pairs = {
-        {roTypo, G::Fond, TextSize::Normal},        {roTypo, G::Dominante, TextSize::Normal},
-        {roTypo, G::Dominante, TextSize::Large},    {roTypo, G::ButtonGrey, TextSize::Normal},
+        {roTypo, G::Fond, TextSize::Normal},         {roTypo, G::Dominante, TextSize::Normal},
+        {roTypo, G::Dominante, TextSize::Large},     {roTypo, G::ButtonGrey, TextSize::Normal},
         {roTonique, G::Dominante, TextSize::Normal}, {roTonique, G::Dominante, TextSize::Large},
     };
     std::array<unsigned, RoleCount> roles = InitialRoles();
@@ -124,7 +128,7 @@ TEST(Contrast, ReportOfTheInitialComposition)
     using G = ContrastGround;
     const std::vector<ContrastPair> pairs = {
         {roTypo, G::Troisieme, TextSize::Normal},
-        {roTonique, G::Fond, TextSize::Large},      // 3.998: AA for a heading
+        {roTonique, G::Fond, TextSize::Large},       // 3.998: AA for a heading
         {roTonique, G::Dominante, TextSize::Normal}, // 3.6: not enough for a paragraph
     };
     EXPECT_EQ(CompositionContrastReport(pairs, {InitialRoles(), 0xCFC8CF}),

@@ -79,24 +79,16 @@ TEST(CssColour, WhatTheNotationsDoNotAllow)
 {
     ExpectColours({
         {"rgb(none, 192, 192)", std::nullopt}, // none only in the space syntax
-        {"hsl(180, 60, 47)", std::nullopt},     // the comma syntax wants percentages
-        {"hwb(180, 19%, 25%)", std::nullopt},   // hwb() has no comma syntax
-        {"lab(54, 80, 69)", std::nullopt},
-        {"rgb(1 2 3 4)", std::nullopt},
-        {"rgb(1, 2 3)", std::nullopt},
-        {"rgb(1 2 3 /)", std::nullopt},
-        {"rgb(1 2 3 / 4 5)", std::nullopt},
-        {"rgb(1deg 2 3)", std::nullopt},
-        {"hsl(180% 60% 47%)", std::nullopt},
-        {"hsl(180px 60% 47%)", std::nullopt},
-        {"rgb(1em 2 3)", std::nullopt},
-        {"rgb(1 2 3", std::nullopt},
-        {"rgb (1 2 3)", std::nullopt},
-        {"color(srgb 1 0 0)", std::nullopt},
-        {"transparent", std::nullopt},
-        {"currentcolor", std::nullopt},
-        {"currentColor", std::nullopt},
-        {"color: transparent;", std::nullopt},
+        {"hsl(180, 60, 47)", std::nullopt},    // the comma syntax wants percentages
+        {"hwb(180, 19%, 25%)", std::nullopt},  // hwb() has no comma syntax
+        {"lab(54, 80, 69)", std::nullopt},     {"rgb(1 2 3 4)", std::nullopt},
+        {"rgb(1, 2 3)", std::nullopt},         {"rgb(1 2 3 /)", std::nullopt},
+        {"rgb(1 2 3 / 4 5)", std::nullopt},    {"rgb(1deg 2 3)", std::nullopt},
+        {"hsl(180% 60% 47%)", std::nullopt},   {"hsl(180px 60% 47%)", std::nullopt},
+        {"rgb(1em 2 3)", std::nullopt},        {"rgb(1 2 3", std::nullopt},
+        {"rgb (1 2 3)", std::nullopt},         {"color(srgb 1 0 0)", std::nullopt},
+        {"transparent", std::nullopt},         {"currentcolor", std::nullopt},
+        {"currentColor", std::nullopt},        {"color: transparent;", std::nullopt},
     });
 }
 
@@ -122,7 +114,8 @@ TEST(CssColour, ColoursOutsideSrgbAreGamutMappedNotClipped)
     // Clipping oklch(0.7 0.4 150) would turn it 7.5 degrees of hue away.
     const TPaletteEntry mapped = *ParseColourCode("oklch(0.7 0.4 150)");
     const Srgb raw = OkLchToSrgb({0.7, 0.4, 150});
-    const OkLch clipped = SrgbToOkLch({std::clamp(raw.r, 0.0, 1.0), std::clamp(raw.g, 0.0, 1.0), std::clamp(raw.b, 0.0, 1.0)});
+    const OkLch clipped =
+        SrgbToOkLch({std::clamp(raw.r, 0.0, 1.0), std::clamp(raw.g, 0.0, 1.0), std::clamp(raw.b, 0.0, 1.0)});
     EXPECT_GT(std::abs(clipped.h - 150), 5);
     EXPECT_LT(std::abs(SrgbToOkLch(FromBytes(mapped)).h - 150), 3);
 }
@@ -180,7 +173,7 @@ TEST(CssColour, NoColourInsideWords)
         {"&#123;", std::nullopt},
         {"id 3f2a9c1e-77aa-4bd2", std::nullopt},
         {"palette-red: 1", std::nullopt},
-        {"credits", std::nullopt},  // "red" inside a word
+        {"credits", std::nullopt}, // "red" inside a word
         {"wired_tan", std::nullopt},
         {"myrgb(1 2 3)", std::nullopt},
         {"--tan: 4", std::nullopt}, // a custom property's name
@@ -192,9 +185,10 @@ TEST(CssColour, NoColourInsideWords)
 
 TEST(CssColour, GarbageEndsCleanly)
 {
-    for (const std::string text : {std::string("rgb("), std::string("rgb(1e999999 0 0)"), std::string("#"),
-                                   std::string("oklch(1e308 1e308 1e308)"), std::string("hsl(1e-999 5e5% 5%)"),
-                                   std::string(4096, '('), std::string("\0#fff", 5), std::string("rgb(1 2 3 / 4 / 5)")}) {
+    for (const std::string text :
+         {std::string("rgb("), std::string("rgb(1e999999 0 0)"), std::string("#"),
+          std::string("oklch(1e308 1e308 1e308)"), std::string("hsl(1e-999 5e5% 5%)"), std::string(4096, '('),
+          std::string("\0#fff", 5), std::string("rgb(1 2 3 / 4 / 5)")}) {
         const auto colour = FindCssColour(text);
         if (colour) EXPECT_TRUE(InSrgbGamut(*colour, 0)) << text;
     }

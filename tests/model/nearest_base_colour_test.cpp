@@ -70,12 +70,12 @@ void ExpectNearest(const TPaletteEntry& colour)
 TEST(NearestBaseColour, NoBaseColourIsNearerForHardColours)
 {
     const TPaletteEntry colours[] = {
-        {0x08, 0x8E, 0xBD}, {255, 255, 255}, {0, 0, 0}, {128, 128, 128}, {100, 100, 100}, {1, 1, 1},
-        {254, 254, 254}, {200, 200, 200}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0},
-        {0, 255, 255}, {255, 0, 255}, {0x01, 0xCF, 0xF0}, {0x07, 0xA9, 0xAE}, {0x03, 0xEF, 0xED},
-        {0x0B, 0xCD, 0xC5}, {0x04, 0x13, 0x02}, {0xAF, 0xAA, 0xB0}, {0xFA, 0xFA, 0xF5}, {1, 2, 3},
-        {0x30, 0xC0, 0xC0}, {255, 0, 1}, {1, 0, 0}, {0, 0, 1}, {3, 0, 3}, {4, 0, 3},
-        {0x71, 0xA3, 0xF1},
+        {0x08, 0x8E, 0xBD}, {255, 255, 255},    {0, 0, 0},          {128, 128, 128},    {100, 100, 100},
+        {1, 1, 1},          {254, 254, 254},    {200, 200, 200},    {255, 0, 0},        {0, 255, 0},
+        {0, 0, 255},        {255, 255, 0},      {0, 255, 255},      {255, 0, 255},      {0x01, 0xCF, 0xF0},
+        {0x07, 0xA9, 0xAE}, {0x03, 0xEF, 0xED}, {0x0B, 0xCD, 0xC5}, {0x04, 0x13, 0x02}, {0xAF, 0xAA, 0xB0},
+        {0xFA, 0xFA, 0xF5}, {1, 2, 3},          {0x30, 0xC0, 0xC0}, {255, 0, 1},        {1, 0, 0},
+        {0, 0, 1},          {3, 0, 3},          {4, 0, 3},          {0x71, 0xA3, 0xF1},
     };
     for (const TPaletteEntry& colour : colours) ExpectNearest(colour);
     EXPECT_LT(DistanceToFirstColour({0x08, 0x8E, 0xBD}, NearestBaseColour({0x08, 0x8E, 0xBD}, 0)), 0.12);

@@ -21,6 +21,7 @@ TEST(Palette, CodesOfKnownBaseColours)
         int hue, saturation, luminosity;
         std::vector<std::string> codes;
     };
+    // clang-format off
     const Case cases[] = {
         {180, 75, 75, {"#30C0C0", "#3078C0", "#3030C0", "#7830C0", "#C030C0", "#C03078", "#C03030", "#C07830",
                        "#C0C030", "#78C030", "#30C030", "#30C078"}},
@@ -28,6 +29,7 @@ TEST(Palette, CodesOfKnownBaseColours)
                        "#0000FF", "#8000FF", "#FF00FF", "#FF0080"}},
         {77, 0, 0, std::vector<std::string>(12, "#020202")},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(codes(c.hue, c.saturation, c.luminosity), c.codes) << c.hue;
 }
 

@@ -26,15 +26,23 @@ struct SideCase {
 TEST(PrintPictureSide, IsSixTwentyFirstsOfTheWidthRoundedHalfToEven)
 {
     // 2 × width ÷ 7 never ends in a half for a whole width; the rounding is to nearest.
-    for (const SideCase c : {SideCase{710, 203}, {21, 6}, {0, 0}, {700, 200}, {4760, 1360}, {9500, 2714},
-                             {7, 2}, {14, 4}, {11, 3}, {10, 3}})
+    for (const SideCase c : {SideCase{710, 203},
+                             {21, 6},
+                             {0, 0},
+                             {700, 200},
+                             {4760, 1360},
+                             {9500, 2714},
+                             {7, 2},
+                             {14, 4},
+                             {11, 3},
+                             {10, 3}})
         EXPECT_EQ(PrintPictureSide(c.pageWidth), c.side) << "width " << c.pageWidth;
 }
 
 TEST(RoundHalfToEven, SendsHalvesToTheEvenNeighbour)
 {
-    for (auto [value, whole] : {std::pair{25.5, 26}, {28.5, 28}, {31.5, 32}, {0.5, 0}, {1.5, 2}, {2.4999, 2},
-                                {2.5001, 3}, {202.857, 203}})
+    for (auto [value, whole] :
+         {std::pair{25.5, 26}, {28.5, 28}, {31.5, 32}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {202.857, 203}})
         EXPECT_EQ(RoundHalfToEven(value), whole) << value;
 }
 

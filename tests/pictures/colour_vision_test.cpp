@@ -71,7 +71,6 @@ TEST(ColourVision, PictureIsSimulatedPixelByPixel)
     EXPECT_EQ(picture, original);
 }
 
-
 // The preview shown to a viewer is rendered again from simulated colours; it must be
 // exactly the simulation of the rendered mock-up, whatever the roles hold, including
 // role colours equal to the fixed elements' transparent green.

@@ -59,7 +59,8 @@ TEST(MockupTextPairs, FollowTheTemplates)
         {"the third colour everywhere: it hides the Tonique and lies under all Typo",
          [](MockupTemplates& t, const QImage&, const QImage& b) { t.tro = b; },
          {{roTypo, G::Troisieme, Normal}, {roTypo, G::Troisieme, Large}}},
-        {"no lettering in Typo", [](MockupTemplates& t, const QImage& w, const QImage&) { t.typ = w; },
+        {"no lettering in Typo",
+         [](MockupTemplates& t, const QImage& w, const QImage&) { t.typ = w; },
          {{roTonique, G::Fond, Large}, {roTonique, G::Dominante, Normal}, {roTonique, G::Dominante, Large}}},
         {"fixed elements as another viewer sees them: the buttons stay the buttons",
          [](MockupTemplates& t, const QImage& w, const QImage&) { t.fixColours = w; },
@@ -84,7 +85,8 @@ TEST(MockupTextPairs, TheReportFollowsOtherTemplates)
     templates.dom = NewRaster(PreviewSize, PreviewSize, White);
     const std::string plain = MockupContrastReport(roles, templates);
     EXPECT_EQ(plain.find(" sur dominante"), std::string::npos) << plain;
-    EXPECT_NE(plain.find("Tonique sur fond de page : 3,9:1 — insuffisant (texte courant)\n"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Tonique sur fond de page : 3,9:1 — insuffisant (texte courant)\n"), std::string::npos)
+        << plain;
 }
 
 TEST(MockupTextPairs, EveryLetterLiesOnAGroundTheReportNames)

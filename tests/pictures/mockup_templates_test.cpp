@@ -85,8 +85,8 @@ int countLines(const QImage& t, const Range& r)
 
 TEST(MockupTemplates, AreFullSize24BitPictures)
 {
-    for (MockupTemplate which : {MockupTemplate::Dom, MockupTemplate::Fix, MockupTemplate::Ton, MockupTemplate::Tro,
-                                 MockupTemplate::Typ}) {
+    for (MockupTemplate which :
+         {MockupTemplate::Dom, MockupTemplate::Fix, MockupTemplate::Ton, MockupTemplate::Tro, MockupTemplate::Typ}) {
         const QImage t = DrawMockupTemplate(which);
         EXPECT_EQ(t.size(), QSize(PreviewSize, PreviewSize));
         EXPECT_EQ(t.format(), QImage::Format_RGB888);
@@ -175,13 +175,9 @@ struct FixedElement {
 };
 
 const FixedElement FixedElements[] = {
-    {14, 3, 49, 34, Fixed::Logo},
-    {64, 28, 89, 36, Fixed::Button},   {94, 28, 119, 36, Fixed::Button},
-    {124, 28, 149, 36, Fixed::Button}, {154, 28, 179, 36, Fixed::Button},
-    {64, 40, 179, 40, Fixed::DarkRule},
-    {147, 45, 179, 93, Fixed::Photograph},
-    {64, 96, 180, 96, Fixed::BlackRule},
-    {122, 97, 122, 169, Fixed::BlackRule},
+    {14, 3, 49, 34, Fixed::Logo},          {64, 28, 89, 36, Fixed::Button},     {94, 28, 119, 36, Fixed::Button},
+    {124, 28, 149, 36, Fixed::Button},     {154, 28, 179, 36, Fixed::Button},   {64, 40, 179, 40, Fixed::DarkRule},
+    {147, 45, 179, 93, Fixed::Photograph}, {64, 96, 180, 96, Fixed::BlackRule}, {122, 97, 122, 169, Fixed::BlackRule},
 };
 
 TEST(MockupTemplates, FixedElementsLieOnTransparentGreen)

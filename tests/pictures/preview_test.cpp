@@ -174,7 +174,8 @@ TEST(RenderMockup, DarkGreenRuleIsNeverRecoloured)
 TEST(RenderMockup, FondEqualToDominanteHidesTheGapsOfTheColumn)
 {
     const QImage apart = render(InitialRoles);
-    const QImage same = render(roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialDominante));
+    const QImage same =
+        render(roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialDominante));
     for (int gapTop : {39, 106})
         for (int y = gapTop - 2; y <= gapTop + 3; ++y)
             for (int x = 0; x <= 59; ++x) {
@@ -219,12 +220,8 @@ TEST(RecolourTemplate, PaintsExactlyThePixelsThatAreBlackInTheTemplate)
         Rgb24 expected;
     };
     const Case cases[] = {
-        {Black, ground, paint},
-        {{0, 0, 1}, ground, ground},
-        {{1, 0, 0}, ground, ground},
-        {{0, 1, 0}, ground, ground},
-        {White, ground, ground},
-        {White, Black, Black}, // black already in the picture is not what counts
+        {Black, ground, paint},  {{0, 0, 1}, ground, ground}, {{1, 0, 0}, ground, ground}, {{0, 1, 0}, ground, ground},
+        {White, ground, ground}, {White, Black, Black}, // black already in the picture is not what counts
         {Black, paint, paint},
     };
     const int n = int(std::size(cases));

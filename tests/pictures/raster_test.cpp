@@ -39,22 +39,24 @@ std::vector<std::string> toRows(const QImage& image)
 TEST(FloodFillSurface, FillsExactlyTheEdgeConnectedArea)
 {
     QPoint seed;
-    QImage image = fromRows({
-        "ooo#o",
-        "o#o#o",
-        "o#@.#",
-        "oo#o.",
-        "#.#oo",
-    }, seed);
+    QImage image = fromRows(
+        {
+            "ooo#o",
+            "o#o#o",
+            "o#@.#",
+            "oo#o.",
+            "#.#oo",
+        },
+        seed);
     FloodFillSurface(image, seed.x(), seed.y(), {9, 9, 9});
     // A U-shaped area wrapping round a wall is filled; diagonal neighbours are not.
     EXPECT_EQ(toRows(image), (std::vector<std::string>{
-        "***#o",
-        "*#*#o",
-        "*#*.#",
-        "**#o.",
-        "#.#oo",
-    }));
+                                 "***#o",
+                                 "*#*#o",
+                                 "*#*.#",
+                                 "**#o.",
+                                 "#.#oo",
+                             }));
 }
 
 TEST(FloodFillSurface, RefillsFromTheCurrentColourAndIgnoresItsOwn)

@@ -55,7 +55,7 @@ TEST_F(WheelPicture, HoldsOnlyTheColoursOfItsRegions)
 {
     ASSERT_EQ(wheel.size(), QSize(211, 211));
     ASSERT_EQ(wheel.format(), QImage::Format_RGB888);
-    const std::set<Colour> allowed = {{255, 255, 255}, {254, 254, 254}, {0, 0, 0},    {204, 204, 204},
+    const std::set<Colour> allowed = {{255, 255, 255}, {254, 254, 254}, {0, 0, 0},   {204, 204, 204},
                                       {153, 153, 153}, {102, 102, 102}, {51, 51, 51}};
     for (int y = 0; y < WheelSize; ++y)
         for (int x = 0; x < WheelSize; ++x) ASSERT_TRUE(allowed.count(colourAt(wheel, x, y))) << x << "," << y;

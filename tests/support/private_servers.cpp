@@ -14,8 +14,7 @@
 
 PrivateServer::PrivateServer(PrivateServer&& other) noexcept
     : pid(std::exchange(other.pid, -1)), said(std::move(other.said))
-{
-}
+{}
 
 PrivateServer& PrivateServer::operator=(PrivateServer&& other) noexcept
 {
@@ -27,10 +26,7 @@ PrivateServer& PrivateServer::operator=(PrivateServer&& other) noexcept
     return *this;
 }
 
-PrivateServer::~PrivateServer()
-{
-    stop();
-}
+PrivateServer::~PrivateServer() { stop(); }
 
 void PrivateServer::stop()
 {

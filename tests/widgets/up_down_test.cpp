@@ -22,9 +22,8 @@ struct Bound {
     Bound()
     {
         upDown.setBuddy(&edit);
-        QObject::connect(&upDown, &UpDown::changing, [this] {
-            log.push_back("changing from " + std::to_string(upDown.position()));
-        });
+        QObject::connect(&upDown, &UpDown::changing,
+                         [this] { log.push_back("changing from " + std::to_string(upDown.position())); });
         QObject::connect(&edit, &Edit::changed, [this] { log.push_back("edit " + edit.text().toStdString()); });
     }
 };
@@ -84,9 +83,8 @@ struct FocusWindow {
     FocusWindow()
     {
         upDown->setBuddy(edit);
-        QObject::connect(upDown, &UpDown::changing, [this] {
-            log.push_back("changing from " + std::to_string(upDown->position()));
-        });
+        QObject::connect(upDown, &UpDown::changing,
+                         [this] { log.push_back("changing from " + std::to_string(upDown->position())); });
         QObject::connect(edit, &Edit::changed, [this] { log.push_back("edit " + edit->text().toStdString()); });
         edit->setGeometry(0, 0, 40, 20);
         upDown->setGeometry(40, 0, 15, 20);
