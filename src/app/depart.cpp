@@ -43,7 +43,6 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     KeepLightPalette(this);
     setFixedSize(632, 471);
     setMouseTracking(true);
-    Depart = this;
     buildLayout();
     bindEvents();
     bindShortcuts();
@@ -63,9 +62,9 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
 
 TDepart::~TDepart()
 {
-    // The globals point at controls that die with the window.
-    if (Depart != this) return;
-    Depart = nullptr;
+    // The globals point at controls that die with the window; a second window (never made
+    // by the program) would have overwritten them, and then leaves them alone.
+    if (PaletteShapes[0] != C0) return;
     PaletteShapes = {};
     BitmapTable = {};
     HarmonyRows = {};
@@ -82,7 +81,7 @@ void TDepart::FormCreate()
     Palette = {};
     Clipboard = QGuiApplication::clipboard();
     RegisterCursor(crPipette, QCursor(QPixmap::fromImage(DrawPipetteCursor()), PipetteHotSpot.x(), PipetteHotSpot.y()));
-    for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r);
+    for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r, SB->content());
     PaletteShapes = {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11};
     BitmapTable = {&bb0->picture(),  &bb1->picture(),  &bb2->picture(),  &bb3->picture(),  &bb4->picture(), nullptr,
                    &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};
