@@ -28,7 +28,7 @@ void EyedropperMoveOverTheWheel(benchmark::State& state)
         QApplication::sendEvent(window.IM, &move);
         QApplication::processEvents();
     }
-    state.counters["renders"] = window.counters.previewRenders;
+    state.counters["renders"] = window.eventCounts().previewRenders;
 }
 BENCHMARK(EyedropperMoveOverTheWheel);
 

@@ -95,7 +95,7 @@ void TDepart::SpeedButton8Click(QObject*)
     const auto complement = ComplementOf(Palette[0]);
     if (!complement) {
         // A grey has no hue: nothing changes, and a beep says so.
-        ++counters.greyComplementSignals;
+        ++counts.greyComplementSignals;
         QApplication::beep();
         return;
     }

@@ -87,11 +87,11 @@ void TDepart::bindColourExports()
 void TDepart::ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix)
 {
     ED()->setNameFilter(filter);
-    const QString chosen = fileSeams.chooseFile(ED());
+    const QString chosen = questions.chooseFile(ED());
     if (chosen.isEmpty()) return;
     const QString path = ExportSaveName(chosen, suffix);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
+    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure = SaveFileAtomically(path, bytes))
-        fileSeams.showMessage(QMessageBox::Critical, *failure);
+        questions.showMessage(QMessageBox::Critical, *failure);
 }

@@ -29,7 +29,7 @@ void TDepart::PasteBaseColour(QObject*)
 {
     const auto colour = ParseColourCode(Clipboard->text().toStdString());
     if (!colour) {
-        ++counters.refusedPastes;
+        ++counts.refusedPastes;
         QApplication::beep();
         return;
     }

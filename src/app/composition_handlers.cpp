@@ -42,7 +42,7 @@ MockupTemplates TDepart::PreviewTemplates() const
 
 void TDepart::RenderPreview()
 {
-    ++counters.previewRenders;
+    ++counts.previewRenders;
     RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
     SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, PreviewTemplates())));
     ShowPreviewAsSeen();
@@ -116,7 +116,7 @@ void TDepart::C0MouseUp(QObject* Sender)
 
 void TDepart::FormMouseMove(QObject*)
 {
-    ++counters.formMouseMoves;
+    ++counts.formMouseMoves;
     if (PickTarget == -1) return;
     ShowPickedColour(SavedRoleColour);
 }

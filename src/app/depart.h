@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/event_counts.h"
+#include "app/user_questions.h"
 #include "model/roles.h"
 #include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -142,34 +142,12 @@ public:
     void SetColourVision(ColourVision vision);
     ColourVision colourVision = ColourVision::Normal;
 
-    // How often the event chains ran, for those who check them.
-    struct Counters {
-        int paletteComputations = 0;
-        int formMouseMoves = 0;
-        int greyComplementSignals = 0;
-        int previewRenders = 0;
-        int wheelCopies = 0;   // the white-cornered wheels made for printing
-        int refusedPastes = 0; // clipboard texts that were no colour code
-    } counters;
-
     int Random(int range); // uniform 0 .. range - 1
 
-    // What the file handlers ask of the user; tests answer in its place.
-    struct FileSeams {
-        std::function<QString(QFileDialog*)> chooseFile; // empty when cancelled
-        std::function<bool(const QString& path)> confirmReplace;
-        std::function<void(QMessageBox::Icon, const QString& text)> showMessage;
-    };
-    FileSeams DefaultFileSeams();
-    FileSeams fileSeams = DefaultFileSeams();
-
-    // What the print commands ask of the user; tests answer in its place.
-    struct PrintSeams {
-        std::function<bool(QPrinter&)> choosePrinter; // the print dialog: true when accepted
-        std::function<void(const QString& text)> showFailure;
-    };
-    PrintSeams DefaultPrintSeams();
-    PrintSeams printSeams = DefaultPrintSeams();
+    // How often the event chains ran, for tests and benchmarks to read.
+    const EventCounts& eventCounts() const { return counts; }
+    // What the commands ask of the user; tests answer in the desktop's place.
+    UserQuestions& userQuestions() { return questions; }
 
 protected:
     bool event(QEvent* event) override;
@@ -209,4 +187,7 @@ private:
 
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;
+
+    EventCounts counts;
+    UserQuestions questions = DesktopQuestions(this);
 };

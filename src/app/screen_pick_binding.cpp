@@ -32,5 +32,5 @@ void TDepart::bindScreenPicker()
         SetBaseColour(NearestBaseColour(entry, UDteinte->position()));
     });
     connect(screenPicker, &ScreenPicker::failed, this,
-            [this](const QString& message) { fileSeams.showMessage(QMessageBox::Information, message); });
+            [this](const QString& message) { questions.showMessage(QMessageBox::Information, message); });
 }

@@ -34,7 +34,7 @@ protected:
     void TearDown() override { window.reset(); }
 
     TDepart& w() { return *window; }
-    int computations() const { return window->counters.paletteComputations; }
+    int computations() const { return window->eventCounts().paletteComputations; }
 
     // Palette computations caused by `action`.
     template <typename Action>
@@ -48,10 +48,10 @@ protected:
     // Runs of the window's own pointer handler caused by a move over `over`.
     int formMovesOver(QWidget* over, QPoint at)
     {
-        const int before = window->counters.formMouseMoves;
+        const int before = window->eventCounts().formMouseMoves;
         QTest::mouseMove(over, at);
         QApplication::processEvents();
-        return window->counters.formMouseMoves - before;
+        return window->eventCounts().formMouseMoves - before;
     }
 
     // The preview the five role colours give, drawn apart from the window.

@@ -71,15 +71,15 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             filters = dialog->nameFilters();
             return answer;
         };
-        w().fileSeams.confirmReplace = [this](const QString& path) {
+        w().userQuestions().confirmReplace = [this](const QString& path) {
             questions.push_back(path);
             return false;
         };
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
     void run(QMenu* menu, const char* text)

@@ -68,7 +68,7 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         };
         EXPECT_EQ(computationsDuring(paste), c.computations);
         expectBase(c.hue, c.saturation, c.luminosity);
-        EXPECT_EQ(w().counters.refusedPastes, 0);
+        EXPECT_EQ(w().eventCounts().refusedPastes, 0);
     }
 }
 
@@ -78,9 +78,9 @@ TEST_F(ColourPaste, AnythingElseBeepsAndChangesNothing)
         SCOPED_TRACE(text);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
         w().CB->setCurrentIndex(3);
-        const int refused = w().counters.refusedPastes;
+        const int refused = w().eventCounts().refusedPastes;
         EXPECT_EQ(computationsDuring([&] { QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier); }), 0);
-        EXPECT_EQ(w().counters.refusedPastes, refused + 1);
+        EXPECT_EQ(w().eventCounts().refusedPastes, refused + 1);
         EXPECT_EQ(w().CB->currentIndex(), 3);
         expectBase(180, 75, 75);
     }
@@ -93,7 +93,7 @@ TEST_F(ColourPaste, TheEditsKeepPastingText)
     w().Esat->selectAll();
     QTest::keyClick(w().Esat, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w().Esat->text(), "40");
-    EXPECT_EQ(w().counters.refusedPastes, 0) << "the window's paste did not run";
+    EXPECT_EQ(w().eventCounts().refusedPastes, 0) << "the window's paste did not run";
     expectBase(180, 40, 75);
 }
 

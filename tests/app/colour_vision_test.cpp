@@ -48,7 +48,7 @@ protected:
     {
         const QString path = dir.filePath("compo.cmp");
         QFile::remove(path);
-        w().fileSeams.chooseFile = [path](QFileDialog*) { return path; };
+        w().userQuestions().chooseFile = [path](QFileDialog*) { return path; };
         QTest::mouseClick(w().bSauveCompo, Qt::LeftButton);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -56,7 +56,7 @@ protected:
     QImage printedComposition()
     {
         const QString pdf = dir.filePath("page.pdf");
-        w().printSeams.choosePrinter = [pdf](QPrinter& printer) {
+        w().userQuestions().choosePrinter = [pdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;

@@ -41,18 +41,18 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             shownDialog = dialog;
             suffix = dialog->defaultSuffix();
             filters = dialog->nameFilters();
             directory = dialog->directory().absolutePath() + '/';
             return answer;
         };
-        w().fileSeams.confirmReplace = [this](const QString& path) {
+        w().userQuestions().confirmReplace = [this](const QString& path) {
             questions.push_back(path);
             return replace;
         };
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
     QString at(const QString& name) const { return dir.filePath(name); }
@@ -148,7 +148,7 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
     };
     const std::array<unsigned, RoleCount> before = RoleColour;
     const QImage preview = w().SIm->picture();
-    const int renders = w().counters.previewRenders;
+    const int renders = w().eventCounts().previewRenders;
     for (const auto& [path, message] : cases) {
         messages.clear();
         answer = path;
@@ -158,7 +158,7 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
     }
     EXPECT_EQ(RoleColour, before);
     EXPECT_EQ(w().SIm->picture(), preview);
-    EXPECT_EQ(w().counters.previewRenders, renders);
+    EXPECT_EQ(w().eventCounts().previewRenders, renders);
 }
 
 TEST_F(CompositionFiles, CancellingADialogDoesNothing)
@@ -176,7 +176,7 @@ TEST_F(CompositionFiles, TheOpenDialogListsCompositionsWhateverTheirCase)
 {
     for (const char* name : {"compo.cmp", "COMPO.CMP", "notes.txt"}) Write(at(name), "x");
     QFileDialog* dialog = w().OD();
-    w().fileSeams.chooseFile = [&](QFileDialog* shown) {
+    w().userQuestions().chooseFile = [&](QFileDialog* shown) {
         shown->setDirectory(dir.path());
         return QString();
     };

@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         w().screenPicker->route = ScreenPickRoute::Portal;
         w().screenPicker->bus = QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress), "quillane");
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
         portalBus = QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress), "portal");
         portal.bus = &portalBus;
     }
@@ -112,7 +112,7 @@ protected:
     {
         return {{window->Tteinte->position(), window->Tsaturation->position(), window->TLum->position()},
                 RoleColour,
-                window->counters.previewRenders};
+                window->eventCounts().previewRenders};
     }
 
     QDBusConnection portalBus{QString()};

@@ -59,7 +59,7 @@ protected:
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_EQ(w().screenPicker->route, ScreenPickRoute::X11);
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
         target.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
         QTest::qWait(100); // painted on the server
@@ -90,7 +90,7 @@ protected:
     {
         return {{window->Tteinte->position(), window->Tsaturation->position(), window->TLum->position()},
                 RoleColour,
-                window->counters.previewRenders,
+                window->eventCounts().previewRenders,
                 PickTarget};
     }
 
