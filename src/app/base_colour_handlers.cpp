@@ -110,3 +110,16 @@ void TDepart::TcodeMouseDown(QObject*)
     Label9->move(Label9->x(), top);
     bcopy->move(bcopy->x(), top);
 }
+
+// Through the up-downs, so that each change runs the chain of an arrow click.
+void TDepart::SetBaseColour(const BaseColour& base)
+{
+    UDteinte->setPosition(base.hue);
+    UDsat->setPosition(base.saturation);
+    UDlum->setPosition(base.luminosity);
+}
+
+void TDepart::TakeBaseColour(const TPaletteEntry& colour)
+{
+    SetBaseColour(NearestBaseColour(colour, UDteinte->position()));
+}

@@ -45,12 +45,10 @@ void TDepart::RenderPreview()
     ++counts.previewRenders;
     RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
     SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, PreviewTemplates())));
-    ShowPreviewAsSeen();
+    emit previewRendered();
     SIm->pictureChanged();
 }
 
-// The picked role shows `colour` in its swatch, its code in the swatch's hint
-// and on the preview.
 void TDepart::ShowPickedColour(unsigned colour)
 {
     const TRole role = TRole(PickTarget);

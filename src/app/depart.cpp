@@ -2,16 +2,12 @@
 // Start-up of the main window and the bindings of its events.
 #include "app/depart.h"
 
-#include "app/accessible_names.h"
 #include "app/base_colour_rows.h"
-#include "app/colour_copy_menus.h"
-#include "app/colour_drags.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
-#include "app/keyboard_routes.h"
 #include "app/light_palette.h"
-#include "app/mockup_page_export.h"
+#include "app/window_features.h"
 #include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
@@ -46,20 +42,8 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     setMouseTracking(true);
     buildLayout();
     bindEvents();
-    bindShortcuts();
-    buildContextMenus();
-    bindColourPaste();
-    bindColourDrops();
-    bindColourVisionMenu();
-    bindColourExports();
-    bindScreenPicker();
     FormCreate();
-    new ColourCopyMenus(this);
-    new ColourDrags(this);
-    new MockupPageExport(this);
-    // Beyond the layout: names for screen readers and a key for every command.
-    NameControlsForAccessibility(*this);
-    new KeyboardRoutes(*this);
+    AddWindowFeatures(*this, questions);
 }
 
 TDepart::~TDepart()

@@ -4,7 +4,6 @@
 #include "app/event_counts.h"
 #include "app/user_questions.h"
 #include "model/roles.h"
-#include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 
 #include <QWidget>
@@ -21,11 +20,9 @@ class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
-class QMenu;
 struct BaseColour;
 struct TPaletteEntry;
 class QPrinter;
-class ScreenPicker;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -80,20 +77,12 @@ public:
     SpeedButtonGroup* RoleButtons;
     Image* SIm;
 
-    // The right-button menus of the code grid and the preview.
-    QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
-    QMenu* IMMenu = nullptr; // the wheel's: its left button and moves stay the eyedropper's
-
-    // "Prélever à l'écran": a colour from anywhere on the screen.
-    ScreenPicker* screenPicker = nullptr;
-
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
 
     // Save and open dialogs, made on first use.
     QFileDialog* SD();
     QFileDialog* OD();
-    QFileDialog* ED(); // exports of the palette and the composition
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -125,22 +114,21 @@ public:
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);
-    void OpenHelp(QObject* Sender);
-    void PasteBaseColour(QObject* Sender);
 
     // Routines
     void ComputePalette();
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
+    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
+    // The picked role shows `colour` in its swatch, its code in the swatch's hint and on the preview.
+    void ShowPickedColour(unsigned colour);
+    void EndPicking(); // the role buttons up, the eyedropper put away
     void SetBaseColour(const BaseColour& base);
     // A colour that comes in (pasted, dropped) becomes the nearest base colour.
     void TakeBaseColour(const TPaletteEntry& colour);
     // A role given a colour from outside shows it as a pick does: swatch, hint, preview.
     void SetRoleColour(TRole role, unsigned colour);
-    // How the preview is shown; its picture is always the composition itself.
-    void SetColourVision(ColourVision vision);
-    ColourVision colourVision = ColourVision::Normal;
 
     int Random(int range); // uniform 0 .. range - 1
 
@@ -148,6 +136,10 @@ public:
     const EventCounts& eventCounts() const { return counts; }
     // What the commands ask of the user; tests answer in the desktop's place.
     UserQuestions& userQuestions() { return questions; }
+
+signals:
+    // The preview's picture was drawn afresh from the role colours.
+    void previewRendered();
 
 protected:
     bool event(QEvent* event) override;
@@ -161,29 +153,13 @@ private:
     void buildHarmonyArea();
     void buildCompositionArea();
     void bindEvents();
-    void bindShortcuts();
-    void buildContextMenus();
-    void bindColourPaste();
-    void bindColourDrops();
-    void bindColourVisionMenu();
-    void ShowPreviewAsSeen();
-    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
-    // The fixed elements as the chosen vision shows them, made once for each vision.
-    QImage simulatedFix;
-    ColourVision simulatedFixVision = ColourVision::Normal;
-    void bindColourExports();
-    void bindScreenPicker();
-    void ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
     void firstActivation();
-    void ShowPickedColour(unsigned colour);
-    void EndPicking();
 
     QClipboard* Clipboard = nullptr;
     std::mt19937 randomGenerator;
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
-    QFileDialog* exportDialog = nullptr;
 
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;

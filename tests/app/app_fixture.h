@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/base_colour_rows.h"
+#include "app/context_menus.h"
 #include "app/depart.h"
 #include "app/globals.h"
 #include "model/palette.h"
@@ -34,6 +35,16 @@ protected:
     void TearDown() override { window.reset(); }
 
     TDepart& w() { return *window; }
+
+    // A feature the window carries beyond its own handlers (app/window_features.h).
+    template <typename Feature>
+    Feature& feature() const
+    {
+        auto* found = window->findChild<Feature*>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    const ContextMenus& menus() const { return feature<ContextMenus>(); }
     int computations() const { return window->eventCounts().paletteComputations; }
 
     // Palette computations caused by `action`.

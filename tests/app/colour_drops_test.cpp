@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/colour_drops.h"
+#include "app/colour_paste_command.h"
 #include "model/roles.h"
 #include "widgets/speed_button.h"
 
@@ -135,7 +136,7 @@ TEST_F(ColourDrop, WhatHoldsNoColourIsNotTakenAndChangesNothing)
     expectBase(180, 75, 75);
     EXPECT_EQ(RoleColour, roles);
     EXPECT_EQ(w().eventCounts().previewRenders, renders);
-    EXPECT_EQ(w().eventCounts().refusedPastes, 0) << "a refused drag does not beep";
+    EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), 0) << "a refused drag does not beep";
 }
 
 // Files are the window's to open, even where their names hold a code.

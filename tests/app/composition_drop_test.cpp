@@ -2,7 +2,6 @@
 // A file dropped on the window opens as "Ouvrir" opens it.
 #include "app_fixture.h"
 
-#include "app/composition_drop.h"
 #include "app/composition_files.h"
 
 #include <QDropEvent>
@@ -21,7 +20,6 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        new CompositionDrop(window.get());
         w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 

@@ -3,6 +3,7 @@
 // buttons; the dialogs and message boxes are answered by the test.
 #include "app_fixture.h"
 
+#include "app/colour_export_menus.h"
 #include "app/composition_files.h"
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
@@ -197,7 +198,7 @@ TEST_F(CompositionFiles, EveryFileDialogHidesItsCompletionListWhenItCloses)
 {
     // Qt reuses the dialog's completer, whose list, a popup of its own, would otherwise
     // stay on screen and take the next key and click.
-    QFileDialog* const dialogs[] = {w().SD(), w().OD(), w().ED()};
+    QFileDialog* const dialogs[] = {w().SD(), w().OD(), feature<ColourExportMenus>().dialog()};
     for (QFileDialog* dialog : dialogs)
         for (const bool accepted : {true, false}) {
             dialog->open();

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/colour_vision_view.h"
+
+#include "app/depart.h"
+#include "app/globals.h"
+#include "pictures/mockup_as_seen.h"
+#include "widgets/image.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+
+struct VisionEntry {
+    ColourVision vision;
+    const char* text;
+};
+
+constexpr VisionEntry VisionEntries[] = {
+    {ColourVision::Normal, "Vision normale"},       {ColourVision::Protanopia, "Protanopie"},
+    {ColourVision::Deuteranopia, "Deutéranopie"},   {ColourVision::Tritanopia, "Tritanopie"},
+    {ColourVision::Achromatopsia, "Achromatopsie"},
+};
+
+} // namespace
+
+ColourVisionView::ColourVisionView(TDepart& window, QMenu* previewMenu) : QObject(&window), window(window)
+{
+    auto* group = new QActionGroup(this);
+    for (const VisionEntry& entry : VisionEntries) {
+        QAction* action = group->addAction(QString::fromUtf8(entry.text));
+        action->setCheckable(true);
+        action->setChecked(entry.vision == current);
+        connect(action, &QAction::triggered, this, [this, vision = entry.vision] { setVision(vision); });
+    }
+    previewMenu->addActions(group->actions());
+    connect(&window, &TDepart::previewRendered, this, &ColourVisionView::showPreviewAsSeen);
+}
+
+void ColourVisionView::setVision(ColourVision vision)
+{
+    current = vision;
+    showPreviewAsSeen();
+}
+
+void ColourVisionView::showPreviewAsSeen()
+{
+    const bool simulated = current != ColourVision::Normal;
+    if (simulated) {
+        if (simulatedFixVision != current) {
+            SimulateColourVision(window.PreviewTemplates().fix, current, simulatedFix);
+            simulatedFixVision = current;
+        }
+        RenderMockupAsSeen(window.SIm->displayPicture(), RoleColour, window.PreviewTemplates(), simulatedFix, current);
+    }
+    window.SIm->setShowsDisplayPicture(simulated);
+}
