@@ -68,7 +68,7 @@ ColourExportMenus::ColourExportMenus(TDepart& window, UserQuestions& questions, 
             const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
                     [this, text, &format] {
-                        exportColours(QByteArray::fromStdString(text()), format.filter, format.suffix);
+                        exportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
                     });
         }
         for (const ExportFormat& format : ExportFormats) {
@@ -89,7 +89,8 @@ QFileDialog* ColourExportMenus::dialog()
     return saveDialog;
 }
 
-void ColourExportMenus::exportColours(const QByteArray& bytes, const QString& filter, const QString& suffix)
+void ColourExportMenus::exportFile(const QString& filter, const QString& suffix,
+                                   const std::function<QByteArray()>& write)
 {
     dialog()->setNameFilter(filter);
     const QString chosen = questions.chooseFile(dialog());
@@ -97,6 +98,6 @@ void ColourExportMenus::exportColours(const QByteArray& bytes, const QString& fi
     const QString path = ExportSaveName(chosen, suffix);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
     if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
-    if (const std::optional<QString> failure = SaveFileAtomically(path, bytes))
+    if (const std::optional<QString> failure = SaveFileAtomically(path, write()))
         questions.showMessage(QMessageBox::Critical, *failure);
 }

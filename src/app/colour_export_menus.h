@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QFileDialog;
 class QMenu;
 class TDepart;
@@ -17,10 +19,12 @@ public:
     ColourExportMenus(TDepart& window, UserQuestions& questions, QMenu* paletteMenu, QMenu* compositionMenu);
 
     QFileDialog* dialog(); // made on first use, shown again with the last folder
+    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
+    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
+    // failure is shown in French. Other exports (the client sheet) write through it too.
+    void exportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
 
 private:
-    void exportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
-
     TDepart& window;
     UserQuestions& questions;
     QFileDialog* saveDialog = nullptr;

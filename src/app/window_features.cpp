@@ -2,6 +2,7 @@
 #include "app/window_features.h"
 
 #include "app/accessible_names.h"
+#include "app/client_sheet_export.h"
 #include "app/colour_copy_menus.h"
 #include "app/colour_drags.h"
 #include "app/colour_drops.h"
@@ -29,10 +30,11 @@ void AddWindowFeatures(TDepart& window, UserQuestions& questions)
         [w = &window](TRole role, const TPaletteEntry& colour) { w->SetRoleColour(role, ColourValue(colour)); },
         &window);
     new ColourVisionView(window, menus->preview);
-    new ColourExportMenus(window, questions, menus->codeGrid, menus->preview);
+    auto* exports = new ColourExportMenus(window, questions, menus->codeGrid, menus->preview);
     new ScreenPickCommand(window, questions, {menus->wheel, menus->codeGrid, menus->preview});
     new ColourCopyMenus(&window, menus->codeGrid);
     new ColourDrags(&window);
+    new ClientSheetExport(&window, *exports, {menus->codeGrid, menus->preview});
     new MockupPageExport(&window, questions, {menus->preview, menus->codeGrid});
     new CompositionDrop(&window);
     // Names for screen readers, and a key for every command.
