@@ -14,6 +14,8 @@
 #include "widgets/shape.h"
 #include "widgets/speed_button.h"
 
+#include <algorithm>
+
 namespace {
 
 QString CodeOf(unsigned colour) { return CodeString(EntryFromColourValue(colour)); }
@@ -102,8 +104,10 @@ void TDepart::IMClick(QObject*) { EndPicking(); }
 void TDepart::C0MouseMove(QObject* Sender)
 {
     if (PickTarget == -1) return;
-    const QColor fill = static_cast<Shape*>(Sender)->brushColour();
-    ShowPickedColour(ColourValue({fill.red(), fill.green(), fill.blue()}));
+    // Shape k shows Palette[k].
+    const auto shape = std::ranges::find(PaletteShapes, Sender);
+    if (shape == PaletteShapes.end()) return;
+    ShowPickedColour(ColourValue(Palette[shape - PaletteShapes.begin()]));
 }
 
 void TDepart::C0MouseUp(QObject* Sender)

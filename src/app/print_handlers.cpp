@@ -5,9 +5,9 @@
 #include "app/globals.h"
 #include "app/print_job.h"
 #include "model/composition_text.h"
+#include "pictures/entry_colours.h"
 #include "pictures/print_pages.h"
 #include "widgets/image.h"
-#include "widgets/string_grid.h"
 
 #include <QPrinter>
 
@@ -32,7 +32,7 @@ void TDepart::SpeedButton9Click(QObject*)
     for (int row = 0; row < PaletteSize; ++row) {
         const TPaletteEntry& entry = Palette[row];
         page.colours[row] = {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)};
-        page.codes[row] = Tcode->cell(row);
+        page.codes[row] = CodeString(entry);
     }
     ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – palette"),
                                     [&page](QPainter& painter, int width) { PaintPalettePage(painter, width, page); }));
