@@ -20,7 +20,7 @@ QString DroppedFile(const QMimeData* data)
 
 } // namespace
 
-CompositionDrop::CompositionDrop(TDepart* window) : QObject(window), window_(window)
+CompositionDrop::CompositionDrop(TDepart* window) : QObject(window), window(window)
 {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
@@ -28,7 +28,7 @@ CompositionDrop::CompositionDrop(TDepart* window) : QObject(window), window_(win
 
 bool CompositionDrop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != window_) return false;
+    if (watched != window) return false;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -45,7 +45,7 @@ bool CompositionDrop::eventFilter(QObject* watched, QEvent* event)
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         // The drag source waits for the drop to end; a refusal's message box must not hold it.
-        QTimer::singleShot(0, window_, [window = window_, path] { window->OpenComposition(path); });
+        QTimer::singleShot(0, window, [target = window, path] { target->OpenComposition(path); });
         return true;
     }
     default: return false;

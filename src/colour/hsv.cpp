@@ -15,15 +15,15 @@ using Wide = long double;
 static_assert(std::numeric_limits<Wide>::digits == 64,
               "HsvToRgb needs a long double with a 64-bit significand to give the palette's exact bytes");
 
-bool equalsZeroOrNaN(double x) { return x == 0.0 || std::isnan(x); }
+bool EqualsZeroOrNaN(double x) { return x == 0.0 || std::isnan(x); }
 
 } // namespace
 
 void HsvToRgb(double H, double S, double V, double& R, double& G, double& B)
 {
     // No grey or black: saturation and value are never below one hundredth.
-    if (equalsZeroOrNaN(V)) V = 0.01;
-    if (equalsZeroOrNaN(S)) S = 0.01;
+    if (EqualsZeroOrNaN(V)) V = 0.01;
+    if (EqualsZeroOrNaN(S)) S = 0.01;
     if (H == 360.0 || std::isnan(H)) H = 0.0;
 
     const double f = H / 60.0;

@@ -3,6 +3,7 @@
 
 #include "colour/hsv.h"
 #include "model/colour_spaces.h"
+#include "model/hex_digits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,45 +25,42 @@ const std::array<const char*, PresetCount> PresetNames = {
 
 namespace {
 
-int digitValue(char c, int base)
+int DigitValue(char c, int base)
 {
-    int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    const int v = HexDigitValue(c);
     return v < base ? v : -1;
 }
 
 // Reads the digits from `pos` to the end; nothing else may follow them.
 // The magnitude saturates, which is enough since it is then held within limits.
-std::optional<std::uint64_t> readDigits(const std::string& text, std::size_t pos, int base)
+std::optional<std::uint64_t> ReadDigits(const std::string& text, std::size_t pos, int base)
 {
     if (pos >= text.size()) return std::nullopt;
     std::uint64_t value = 0;
     constexpr std::uint64_t ceiling = std::uint64_t{1} << 40;
     for (; pos < text.size(); ++pos) {
-        const int d = digitValue(text[pos], base);
+        const int d = DigitValue(text[pos], base);
         if (d < 0) return std::nullopt;
         value = std::min(ceiling, value * base + d);
     }
     return value;
 }
 
-std::optional<std::uint64_t> readMagnitude(const std::string& text)
+std::optional<std::uint64_t> ReadMagnitude(const std::string& text)
 {
     std::size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos) return std::nullopt;
-    if (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X') return readDigits(text, pos + 1, 16);
-    if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0) return readDigits(text, pos + 2, 16);
+    if (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X') return ReadDigits(text, pos + 1, 16);
+    if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0) return ReadDigits(text, pos + 2, 16);
     if (text[pos] == '+' || text[pos] == '-') ++pos;
-    return readDigits(text, pos, 10);
+    return ReadDigits(text, pos, 10);
 }
 
 } // namespace
 
 int ParseEditValue(const std::string& text, int low, int high)
 {
-    const auto magnitude = readMagnitude(text);
+    const auto magnitude = ReadMagnitude(text);
     if (!magnitude) return low;
     if (*magnitude > std::uint64_t(high)) return high;
     return std::max(low, int(*magnitude));
@@ -100,7 +98,7 @@ BaseColour RoundedBaseColour(const TPaletteEntry& colour, int greyHue)
 // search only lowers its bound, so what was beyond an earlier bound stays beyond.
 class FirstColourDistances {
 public:
-    explicit FirstColourDistances(const TPaletteEntry& target) : target_(BytesToLab(target)) {}
+    explicit FirstColourDistances(const TPaletteEntry& target) : targetLab(BytesToLab(target)) {}
 
     // The distance, or, when it is not below `bound`, something not below `bound` either.
     double operator()(const BaseColour& base, double bound)
@@ -108,15 +106,15 @@ public:
         const TPaletteEntry first = PaletteEntryAt(base.hue, base.saturation, base.luminosity, 0);
         const unsigned key = ColourValue(first) + 1; // 0 marks an empty slot
         unsigned slot = Hash(key);
-        while (keys_[slot] != 0 && keys_[slot] != key) slot = (slot + 1) % Slots;
-        if (keys_[slot] == key) return distances_[slot];
+        while (keys[slot] != 0 && keys[slot] != key) slot = (slot + 1) % Slots;
+        if (keys[slot] == key) return distances[slot];
         const Lab lab = BytesToLab(first);
-        const double lightnessBound = std::abs(lab.l - target_.l) / MaxLightnessWeight;
-        const double d = lightnessBound >= bound ? lightnessBound : Ciede2000(target_, lab);
-        if (used_ < Slots * 3 / 4) {
-            keys_[slot] = key;
-            distances_[slot] = d;
-            ++used_;
+        const double lightnessBound = std::abs(lab.l - targetLab.l) / MaxLightnessWeight;
+        const double d = lightnessBound >= bound ? lightnessBound : Ciede2000(targetLab, lab);
+        if (used < Slots * 3 / 4) {
+            keys[slot] = key;
+            distances[slot] = d;
+            ++used;
         }
         return d;
     }
@@ -125,10 +123,10 @@ private:
     static constexpr double MaxLightnessWeight = 1.75;
     static constexpr unsigned Slots = 1 << 13;
     static unsigned Hash(unsigned key) { return (key * 2654435761u) >> 19; }
-    Lab target_;
-    std::array<unsigned, Slots> keys_{};
-    std::array<double, Slots> distances_;
-    unsigned used_ = 0;
+    Lab targetLab;
+    std::array<unsigned, Slots> keys{};
+    std::array<double, Slots> distances;
+    unsigned used = 0;
 };
 
 // A box around the current answer: so many steps either way on each row.

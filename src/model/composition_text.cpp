@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/composition_text.h"
 
+#include "model/hex_digits.h"
 #include "model/palette.h"
 
 #include <utility>
@@ -14,7 +15,7 @@ constexpr std::string_view LineEnd = "\r\n";
 static_assert(CompositionHeader.size() == 56 && CompositionFileHeader.size() == 56);
 static_assert(CompositionFileSize == 173 && CompositionTextLength == 166);
 
-constexpr bool labelsHaveTheirLength()
+constexpr bool LabelsHaveTheirLength()
 {
     for (int role = 0; role < RoleCount; ++role)
         if (FileRoleLabels[role].size() != CompositionLabelLength ||
@@ -22,15 +23,7 @@ constexpr bool labelsHaveTheirLength()
             return false;
     return true;
 }
-static_assert(labelsHaveTheirLength());
-
-// Digit value of an upper-case hexadecimal digit, or -1.
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+static_assert(LabelsHaveTheirLength());
 
 char UpperCase(char c) { return (c >= 'a' && c <= 'f') ? char(c - 'a' + 'A') : c; }
 
@@ -42,25 +35,25 @@ std::string CodeDigits(unsigned colour) { return CodeText(EntryFromColourValue(c
 // ordinary character. Never looks more than one byte past a line's cap.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+    explicit LineReader(std::string_view bytes) : rest(bytes) {}
 
     // The next line, or nothing when the bytes end before it or it is longer than `cap`.
     std::optional<std::string_view> next(std::size_t cap)
     {
-        if (rest_.empty()) return std::nullopt;
-        const std::size_t end = rest_.substr(0, cap + 1).find(CR);
+        if (rest.empty()) return std::nullopt;
+        const std::size_t end = rest.substr(0, cap + 1).find(CR);
         if (end == std::string_view::npos) {
-            if (rest_.size() > cap) return std::nullopt;
-            return std::exchange(rest_, std::string_view{});
+            if (rest.size() > cap) return std::nullopt;
+            return std::exchange(rest, std::string_view{});
         }
-        const std::string_view line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
-        if (!rest_.empty() && rest_.front() == LF) rest_.remove_prefix(1);
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        if (!rest.empty() && rest.front() == LF) rest.remove_prefix(1);
         return line;
     }
 
 private:
-    std::string_view rest_;
+    std::string_view rest;
 };
 
 // The colour in characters 16 to 21 of a role line, or nothing when they do not hold one.
@@ -73,7 +66,7 @@ std::optional<unsigned> RoleLineColour(std::string_view line)
     std::string code(line.substr(CompositionLabelLength, CompositionCodeLength));
     for (std::size_t at = 0; at < code.size(); ++at) {
         code[at] = UpperCase(code[at]);
-        if (at % 2 == 1 && DigitValue(code[at]) < 0) return std::nullopt;
+        if (at % 2 == 1 && HexDigitValue(code[at], HexLetters::UpperCase) < 0) return std::nullopt;
     }
     const unsigned red = HexPairToByte(std::string_view(code).substr(0, 2));
     const unsigned green = HexPairToByte(std::string_view(code).substr(2, 2));
@@ -85,8 +78,8 @@ std::optional<unsigned> RoleLineColour(std::string_view line)
 
 int HexPairToByte(std::string_view pair)
 {
-    const int high = pair.size() > 0 ? DigitValue(pair[0]) : -1;
-    const int low = pair.size() > 1 ? DigitValue(pair[1]) : -1;
+    const int high = pair.size() > 0 ? HexDigitValue(pair[0], HexLetters::UpperCase) : -1;
+    const int low = pair.size() > 1 ? HexDigitValue(pair[1], HexLetters::UpperCase) : -1;
     return (high < 0 ? 0 : high * 16) + (low < 0 ? 0 : low);
 }
 

@@ -2,6 +2,7 @@
 #include "model/css_colour.h"
 
 #include "model/css_named_colours.h"
+#include "model/hex_digits.h"
 
 #include <algorithm>
 #include <array>
@@ -17,14 +18,6 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 // What continues a word or an identifier; bytes of other scripts end one.
 bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_'; }
 
-int HexDigit(char c)
-{
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
@@ -35,16 +28,16 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
 // The colour of 3, 4, 6 or 8 hexadecimal digits; alpha digits are dropped.
 std::optional<Srgb> HexColour(std::string_view digits)
 {
-    if (!std::ranges::all_of(digits, [](char c) { return HexDigit(c) >= 0; })) return std::nullopt;
+    if (!std::ranges::all_of(digits, [](char c) { return HexDigitValue(c) >= 0; })) return std::nullopt;
     int bytes[3];
     switch (digits.size()) {
     case 3:
     case 4:
-        for (int i = 0; i < 3; ++i) bytes[i] = HexDigit(digits[i]) * 17;
+        for (int i = 0; i < 3; ++i) bytes[i] = HexDigitValue(digits[i]) * 17;
         break;
     case 6:
     case 8:
-        for (int i = 0; i < 3; ++i) bytes[i] = HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]);
+        for (int i = 0; i < 3; ++i) bytes[i] = HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]);
         break;
     default: return std::nullopt;
     }

@@ -2,6 +2,7 @@
 #include "model/palette.h"
 
 #include "colour/hsv.h"
+#include "model/hex_digits.h"
 
 // clang-format off
 const std::array<TPoint, PaletteSize> WheelAnchors = {{
@@ -32,11 +33,10 @@ TPaletteEntry EntryFromColourValue(unsigned colour)
 
 std::string CodeText(const TPaletteEntry& entry)
 {
-    static const char digits[] = "0123456789ABCDEF";
     std::string code = "#";
     for (int byte : {entry.R, entry.G, entry.B}) {
-        code += digits[(byte >> 4) & 0xF];
-        code += digits[byte & 0xF];
+        code += UpperHexDigit(byte >> 4);
+        code += UpperHexDigit(byte);
     }
     return code;
 }
