@@ -37,7 +37,7 @@ void TDepart::FillRoleSwatch(TRole role, unsigned colour)
 
 MockupTemplates TDepart::PreviewTemplates() const
 {
-    return {*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9], *BitmapTable[10]};
+    return {*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9], *BitmapTable[10], {}};
 }
 
 void TDepart::RenderPreview()

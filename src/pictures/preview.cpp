@@ -96,7 +96,7 @@ MockupTemplates DrawMockupTemplates()
 {
     return {DrawMockupTemplate(MockupTemplate::Dom), DrawMockupTemplate(MockupTemplate::Fix),
             DrawMockupTemplate(MockupTemplate::Ton), DrawMockupTemplate(MockupTemplate::Tro),
-            DrawMockupTemplate(MockupTemplate::Typ)};
+            DrawMockupTemplate(MockupTemplate::Typ), {}};
 }
 
 void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
