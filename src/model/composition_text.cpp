@@ -85,7 +85,7 @@ std::optional<unsigned> RoleLineColour(std::string_view line)
 
 int HexPairToByte(std::string_view pair)
 {
-    const int high = pair.size() > 0 ? DigitValue(pair[0]) : -1;
+    const int high = !pair.empty() ? DigitValue(pair[0]) : -1;
     const int low = pair.size() > 1 ? DigitValue(pair[1]) : -1;
     return (high < 0 ? 0 : high * 16) + (low < 0 ? 0 : low);
 }
