@@ -94,6 +94,11 @@ public:
     QFileDialog* SD();
     QFileDialog* OD();
     QFileDialog* ED(); // exports of the palette and the composition
+    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
+    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
+    // failure is shown in French.
+    void ExportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
+    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -189,13 +194,11 @@ private:
     void bindColourDrops();
     void bindColourVisionMenu();
     void ShowPreviewAsSeen();
-    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
     // The fixed elements as the chosen vision shows them, made once for each vision.
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
     void bindScreenPicker();
-    void ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();
