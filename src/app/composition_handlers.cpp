@@ -42,15 +42,13 @@ MockupTemplates TDepart::PreviewTemplates() const
 
 void TDepart::RenderPreview()
 {
-    ++counters.previewRenders;
+    ++counts.previewRenders;
     RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
     SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, PreviewTemplates())));
-    ShowPreviewAsSeen();
+    emit previewRendered();
     SIm->pictureChanged();
 }
 
-// The picked role shows `colour` in its swatch, its code in the swatch's hint
-// and on the preview.
 void TDepart::ShowPickedColour(unsigned colour)
 {
     const TRole role = TRole(PickTarget);
@@ -116,7 +114,7 @@ void TDepart::C0MouseUp(QObject* Sender)
 
 void TDepart::FormMouseMove(QObject*)
 {
-    ++counters.formMouseMoves;
+    ++counts.formMouseMoves;
     if (PickTarget == -1) return;
     ShowPickedColour(SavedRoleColour);
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/event_counts.h"
+#include "app/user_questions.h"
 #include "model/roles.h"
-#include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,11 +20,9 @@ class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
-class QMenu;
 struct BaseColour;
 struct TPaletteEntry;
 class QPrinter;
-class ScreenPicker;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -34,7 +31,9 @@ class StringGrid;
 class TrackBar;
 class UpDown;
 
-// The main window: every control of the layout, and the handlers bound to them.
+// The main window: every control of the layout, the handlers bound to them and the routines
+// they share. What the window offers beyond them lives in classes of its own, wired in one
+// place (app/window_features.h).
 class TDepart : public QWidget {
     Q_OBJECT
 public:
@@ -80,25 +79,12 @@ public:
     SpeedButtonGroup* RoleButtons;
     Image* SIm;
 
-    // The right-button menus of the code grid and the preview.
-    QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
-    QMenu* IMMenu = nullptr; // the wheel's: its left button and moves stay the eyedropper's
-
-    // "Prélever à l'écran": a colour from anywhere on the screen.
-    ScreenPicker* screenPicker = nullptr;
-
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
 
     // Save and open dialogs, made on first use.
     QFileDialog* SD();
     QFileDialog* OD();
-    QFileDialog* ED(); // exports of the palette and the composition
-    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
-    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
-    // failure is shown in French.
-    void ExportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
-    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -130,51 +116,30 @@ public:
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);
-    void OpenHelp(QObject* Sender);
-    void PasteBaseColour(QObject* Sender);
 
     // Routines
     void ComputePalette();
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
+    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
+    // The picked role shows `colour` in its swatch, its code in the swatch's hint and on the preview.
+    void ShowPickedColour(unsigned colour);
+    void EndPicking(); // the role buttons up, the eyedropper put away
     void SetBaseColour(const BaseColour& base);
-    // A colour that comes in (pasted, dropped) becomes the nearest base colour.
+    // A colour that comes in (pasted, dropped, picked on the screen) becomes the nearest base colour.
     void TakeBaseColour(const TPaletteEntry& colour);
     // A role given a colour from outside shows it as a pick does: swatch, hint, preview.
     void SetRoleColour(TRole role, unsigned colour);
-    // How the preview is shown; its picture is always the composition itself.
-    void SetColourVision(ColourVision vision);
-    ColourVision colourVision = ColourVision::Normal;
 
-    // How often the event chains ran, for those who check them.
-    struct Counters {
-        int paletteComputations = 0;
-        int formMouseMoves = 0;
-        int greyComplementSignals = 0;
-        int previewRenders = 0;
-        int wheelCopies = 0;   // the white-cornered wheels made for printing
-        int refusedPastes = 0; // clipboard texts that were no colour code
-    } counters;
+    // How often the event chains ran, for tests and benchmarks to read.
+    const EventCounts& eventCounts() const { return counts; }
+    // What the commands ask of the user; tests answer in the desktop's place.
+    UserQuestions& userQuestions() { return questions; }
 
-    int Random(int range); // uniform 0 .. range - 1
-
-    // What the file handlers ask of the user; tests answer in its place.
-    struct FileSeams {
-        std::function<QString(QFileDialog*)> chooseFile; // empty when cancelled
-        std::function<bool(const QString& path)> confirmReplace;
-        std::function<void(QMessageBox::Icon, const QString& text)> showMessage;
-    };
-    FileSeams DefaultFileSeams();
-    FileSeams fileSeams = DefaultFileSeams();
-
-    // What the print commands ask of the user; tests answer in its place.
-    struct PrintSeams {
-        std::function<bool(QPrinter&)> choosePrinter; // the print dialog: true when accepted
-        std::function<void(const QString& text)> showFailure;
-    };
-    PrintSeams DefaultPrintSeams();
-    PrintSeams printSeams = DefaultPrintSeams();
+signals:
+    // The preview's picture was drawn afresh from the role colours.
+    void previewRendered();
 
 protected:
     bool event(QEvent* event) override;
@@ -188,28 +153,18 @@ private:
     void buildHarmonyArea();
     void buildCompositionArea();
     void bindEvents();
-    void bindShortcuts();
-    void buildContextMenus();
-    void bindColourPaste();
-    void bindColourDrops();
-    void bindColourVisionMenu();
-    void ShowPreviewAsSeen();
-    // The fixed elements as the chosen vision shows them, made once for each vision.
-    QImage simulatedFix;
-    ColourVision simulatedFixVision = ColourVision::Normal;
-    void bindColourExports();
-    void bindScreenPicker();
     void firstActivation();
-    void ShowPickedColour(unsigned colour);
-    void EndPicking();
+    int Random(int range); // uniform 0 .. range - 1
 
     QClipboard* Clipboard = nullptr;
     std::mt19937 randomGenerator;
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
-    QFileDialog* exportDialog = nullptr;
 
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;
+
+    EventCounts counts;
+    UserQuestions questions = DesktopQuestions(this);
 };
