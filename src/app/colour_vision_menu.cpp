@@ -51,10 +51,10 @@ void TDepart::ShowPreviewAsSeen()
     const bool simulated = colourVision != ColourVision::Normal;
     if (simulated) {
         if (simulatedFixVision != colourVision) {
-            SimulateColourVision(*BitmapTable[7], colourVision, simulatedFix);
+            SimulateColourVision(previewTemplates.fix, colourVision, simulatedFix);
             simulatedFixVision = colourVision;
         }
-        RenderMockupAsSeen(SIm->displayPicture(), RoleColour, PreviewTemplates(), simulatedFix, colourVision);
+        RenderMockupAsSeen(SIm->displayPicture(), RoleColour, previewTemplates, simulatedFix, colourVision);
     }
     SIm->setShowsDisplayPicture(simulated);
 }

@@ -35,16 +35,11 @@ void TDepart::FillRoleSwatch(TRole role, unsigned colour)
     RoleSwatch(role)->pictureChanged();
 }
 
-MockupTemplates TDepart::PreviewTemplates() const
-{
-    return {*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9], *BitmapTable[10]};
-}
-
 void TDepart::RenderPreview()
 {
     ++counters.previewRenders;
-    RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
-    SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, PreviewTemplates())));
+    RenderMockup(SIm->picture(), RoleColour, previewTemplates);
+    SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, previewTemplates)));
     ShowPreviewAsSeen();
     SIm->pictureChanged();
 }

@@ -133,6 +133,9 @@ public:
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
+    // The mock-up's templates, drawn once: the preview renders from them, and so
+    // does everything else that shows the mock-up.
+    const MockupTemplates& PreviewTemplates() const { return previewTemplates; }
     void SetBaseColour(const BaseColour& base);
     // A colour that comes in (pasted, dropped) becomes the nearest base colour.
     void TakeBaseColour(const TPaletteEntry& colour);
@@ -189,7 +192,8 @@ private:
     void bindColourDrops();
     void bindColourVisionMenu();
     void ShowPreviewAsSeen();
-    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
+    // Before the layout, whose hidden template holders show these same pictures.
+    const MockupTemplates previewTemplates = DrawMockupTemplates();
     // The fixed elements as the chosen vision shows them, made once for each vision.
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/mockup_as_seen.h"
 
-void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColours, MockupTemplates templates,
+void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
                         const QImage& simulatedFix, ColourVision vision)
 {
     // Every pixel of the mock-up is a role colour or a pixel of the fixed elements, so
@@ -12,6 +12,5 @@ void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColour
         const Rgb24 s = SimulatedColour({std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16)}, vision);
         seen[r] = unsigned(s.r) | unsigned(s.g) << 8 | unsigned(s.b) << 16;
     }
-    templates.fixColours = simulatedFix;
-    RenderMockup(shown, seen, templates);
+    RenderMockup(shown, seen, templates, simulatedFix);
 }

@@ -164,12 +164,18 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
 
 void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates)
 {
+    RenderMockup(picture, roleColours, templates, templates.fix);
+}
+
+void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
+                  const QImage& fixColours)
+{
     if (picture.size() != QSize(PreviewSize, PreviewSize) || picture.format() != QImage::Format_RGB888)
         picture = QImage(PreviewSize, PreviewSize, QImage::Format_RGB888);
     const Paint fond(bytesOf(roleColours[roFond]));
     for (int y = 0; y < PreviewSize; ++y) fond.onto(picture.scanLine(y), PreviewSize);
     recolour(picture, templates.dom, bytesOf(roleColours[roDominante]));
-    DrawTransparent(picture, templates.fix, templates.fixColours.isNull() ? templates.fix : templates.fixColours);
+    DrawTransparent(picture, templates.fix, fixColours);
     recolour(picture, templates.ton, bytesOf(roleColours[roTonique]));
     recolour(picture, templates.tro, bytesOf(roleColours[roTroisieme]));
     recolour(picture, templates.typ, bytesOf(roleColours[roTypo]));
