@@ -11,6 +11,7 @@
 #include "app/harmony_rows.h"
 #include "app/keyboard_routes.h"
 #include "app/light_palette.h"
+#include "app/mockup_page_export.h"
 #include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
@@ -56,6 +57,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     FormCreate();
     new ColourCopyMenus(this);
     new ColourDrags(this);
+    new MockupPageExport(this);
     // Beyond the layout: names for screen readers and a key for every command.
     NameControlsForAccessibility(*this);
     new KeyboardRoutes(*this);

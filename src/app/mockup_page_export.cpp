@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/mockup_page_export.h"
+
+#include "app/composition_files.h"
+#include "app/depart.h"
+#include "app/file_dialog.h"
+#include "app/globals.h"
+#include "model/mockup_page.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+// The chosen name, with ".html" appended unless it already ends as a web page does.
+QString PageSaveName(const QString& chosen)
+{
+    for (const char* suffix : {".html", ".htm"})
+        if (chosen.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return chosen;
+    return chosen + ".html";
+}
+
+} // namespace
+
+MockupPageExport::MockupPageExport(TDepart* window)
+    : QObject(window), window(window),
+      exportAction(new QAction(QStringLiteral("Exporter la maquette en HTML…"), window))
+{
+    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    exportAction->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(exportAction);
+    // After the colour lists, with the other hand-overs of the whole page.
+    for (QMenu* menu : {window->SImMenu, window->TcodeMenu}) {
+        menu->addSeparator();
+        menu->addAction(exportAction);
+    }
+    connect(exportAction, &QAction::triggered, this, &MockupPageExport::exportPage);
+}
+
+QFileDialog* MockupPageExport::dialog()
+{
+    if (!saveDialog) {
+        saveDialog = NewFileDialog(window, QFileDialog::AcceptSave);
+        saveDialog->setWindowTitle(QStringLiteral("Exporter la maquette en HTML"));
+        saveDialog->setNameFilter(QStringLiteral("Pages web (*.html *.htm)"));
+        saveDialog->setDirectory(ProgramDir);
+        saveDialog->selectFile(QStringLiteral("maquette.html"));
+    }
+    return saveDialog;
+}
+
+void MockupPageExport::exportPage()
+{
+    const QString chosen = window->fileSeams.chooseFile(dialog());
+    if (chosen.isEmpty()) return;
+    const QString path = PageSaveName(chosen);
+    // The dialog asked about the name it was given; a name it never saw is asked about here.
+    if (path != chosen && QFileInfo::exists(path) && !window->fileSeams.confirmReplace(path)) return;
+    if (const std::optional<QString> failure =
+            SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(RoleColour))))
+        window->fileSeams.showMessage(QMessageBox::Critical, *failure);
+}

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/mockup_page.h"
+
+#include "model/colour_exports.h"
+
+namespace {
+
+// What follows the custom properties: the layout and the text. The regions take their
+// roles as the mock-up paints them: the title band and the side boxes in Dominante with a
+// gap of Fond between them; the title, the bullets, the triangles, the article headings and
+// the first side box's text in Tonique; the photograph's frame and the box behind the
+// second article in the third colour; every other text in Typo. The buttons keep the
+// mock-up's grey, the rule under them its dark green, the rules between articles black.
+// Headings are large text (22 px bold and more), every other text is normal text, as the
+// contrast report counts them.
+constexpr const char* PageBody = R"page(
+    * { box-sizing: border-box; }
+    body {
+      margin: 0;
+      background: var(--fond);
+      color: var(--typo);
+      font: 1rem/1.5 "Liberation Sans", Arial, Helvetica, sans-serif;
+    }
+    .page {
+      display: grid;
+      grid-template-columns: minmax(13rem, 1fr) 2fr;
+      grid-template-rows: auto auto 1fr auto;
+      grid-template-areas: "bandeau bandeau" "cote menu" "cote contenu" "cote pied";
+      min-height: 100vh;
+    }
+    header {
+      grid-area: bandeau;
+      display: grid;
+      grid-template-columns: minmax(13rem, 1fr) 2fr;
+      align-items: center;
+      background: var(--dominante);
+    }
+    .logo {
+      justify-self: center;
+      width: 6rem;
+      height: 5rem;
+      margin: 1rem;
+      border: 2px solid #000000;
+      background: linear-gradient(135deg, #A0C8FF 0 20%, #FFE628 20% 40%, #FF961E 40% 60%,
+                                  #9646C8 60% 80%, #1E46D2 80%);
+    }
+    h1 {
+      margin: 0;
+      padding: 0 1.5rem;
+      color: var(--tonique);
+      font-size: 2.5rem;
+      letter-spacing: 0.1em;
+      text-transform: uppercase;
+    }
+    h2 {
+      margin: 0 0 0.75rem;
+      font-size: 1.375rem;
+      letter-spacing: 0.05em;
+      text-transform: uppercase;
+    }
+    p { margin: 0 0 0.75rem; }
+    p:last-child { margin-bottom: 0; }
+    nav {
+      grid-area: menu;
+      margin: 0 1.5rem;
+      padding: 1rem 0;
+      border-bottom: 2px solid #001C00;
+    }
+    nav ul {
+      display: flex;
+      flex-wrap: wrap;
+      gap: 1rem;
+      margin: 0;
+      padding: 0;
+      list-style: none;
+    }
+    nav a {
+      display: inline-flex;
+      align-items: center;
+      gap: 0.5rem;
+      padding: 0.25rem 1rem;
+      border: 1px solid #000000;
+      background: #CFC8CF;
+      color: var(--typo);
+      text-decoration: none;
+    }
+    nav a::before {
+      content: "";
+      width: 0.6rem;
+      height: 0.6rem;
+      border-radius: 50%;
+      background: var(--tonique);
+    }
+    a:focus-visible { outline: 3px solid var(--typo); outline-offset: 2px; }
+    aside {
+      grid-area: cote;
+      display: flex;
+      flex-direction: column;
+      gap: 0.5rem;
+      padding-top: 0.5rem;
+    }
+    aside section { padding: 1rem 1.25rem; background: var(--dominante); }
+    aside section:last-child { flex-grow: 1; }
+    .breve { color: var(--tonique); }
+    aside h2::before {
+      content: "";
+      display: inline-block;
+      margin-right: 0.5rem;
+      border: 0.4rem solid transparent;
+      border-top: 0;
+      border-bottom: 0.7rem solid var(--tonique);
+    }
+    main { grid-area: contenu; padding: 1rem 1.5rem; }
+    main h2 { color: var(--tonique); }
+    .une {
+      display: grid;
+      grid-template-columns: 1fr auto;
+      gap: 1.5rem;
+      padding-bottom: 1rem;
+      border-bottom: 2px solid #000000;
+    }
+    figure { margin: 0; border: 0.375rem solid var(--troisieme); }
+    figure svg { display: block; width: 9rem; height: 13.4rem; }
+    .colonnes { display: grid; grid-template-columns: 1fr 1fr; }
+    .colonnes article { padding: 1rem 1.5rem 0 0; }
+    .colonnes article + article { padding: 1rem 0 0 1.5rem; border-left: 2px solid #000000; }
+    .encadre { padding: 1rem; background: var(--troisieme); }
+    footer { grid-area: pied; padding: 1rem 1.5rem; font-size: 0.875rem; text-align: center; }
+    @media (max-width: 40rem) {
+      .page, header { grid-template-columns: 1fr; }
+      .page { grid-template-areas: "bandeau" "menu" "contenu" "cote" "pied"; }
+      .une, .colonnes { grid-template-columns: 1fr; }
+      .colonnes article + article { padding: 1rem 0 0; border-left: 0; }
+    }
+  </style>
+</head>
+<body>
+  <div class="page">
+    <header>
+      <div class="logo"></div>
+      <h1>Mon site web</h1>
+    </header>
+    <nav aria-label="Menu principal">
+      <ul>
+        <li><a href="#bienvenue">Accueil</a></li>
+        <li><a href="#ateliers">Ateliers</a></li>
+        <li><a href="#carnet">Carnet</a></li>
+        <li><a href="#contact">Contact</a></li>
+      </ul>
+    </nav>
+    <main>
+      <article id="bienvenue" class="une">
+        <div>
+          <h2>Bienvenue</h2>
+          <p>Depuis dix ans, notre atelier partage le goût des couleurs et des matières. Peintres du dimanche ou
+          professionnels, chacun y trouve un coin de table, des conseils et de la bonne humeur.</p>
+          <p>Cette page présente nos prochains rendez-vous et quelques nouvelles de la vie de l’atelier.</p>
+        </div>
+        <figure>
+          <svg viewBox="0 0 33 49" role="img" aria-label="Un lac au pied des montagnes, sous le soleil">
+            <defs>
+              <linearGradient id="ciel" x1="0" y1="0" x2="0" y2="1">
+                <stop offset="0" stop-color="#4682DC"/>
+                <stop offset="0.67" stop-color="#C8E1FA"/>
+              </linearGradient>
+            </defs>
+            <rect width="33" height="49" fill="url(#ciel)"/>
+            <circle cx="8.5" cy="6.5" r="3.5" fill="#FFDC46"/>
+            <polygon points="0,25 7,13 12,18 19,8 27,17 33,14 33,30 0,30" fill="#7882AA"/>
+            <polygon points="17,10 19,8 21,10 20,11 18,11" fill="#EBF0FA"/>
+            <polygon points="6,14 7,13 8,14" fill="#EBF0FA"/>
+            <polygon points="0,27 10,23 20,27 27,24 33,26 33,32 0,32" fill="#468246"/>
+            <rect y="31" width="33" height="5" fill="#3C78BE"/>
+            <polygon points="0,36 33,35 33,49 0,49" fill="#6EAA50"/>
+            <rect x="23" y="34" width="2" height="11" fill="#5A3C23"/>
+            <circle cx="24" cy="31.5" r="5" fill="#1E5F2D"/>
+            <ellipse cx="8.5" cy="41.5" rx="4" ry="2" fill="#286E37"/>
+          </svg>
+        </figure>
+      </article>
+      <div class="colonnes">
+        <article id="ateliers">
+          <h2>Nos ateliers</h2>
+          <div class="encadre">
+            <p>Aquarelle le mardi, croquis en plein air le jeudi, gravure le samedi matin&nbsp;: chaque séance
+            accueille huit personnes au plus, pour que chacun avance à son rythme.</p>
+            <p>Les débutants sont les bienvenus&nbsp;; le matériel est fourni.</p>
+          </div>
+        </article>
+        <article id="carnet">
+          <h2>Le carnet</h2>
+          <p>Merci aux quarante visiteurs de l’exposition de printemps&nbsp;! Les œuvres restent accrochées
+          jusqu’à la fin du mois.</p>
+          <p>La prochaine sortie dessin nous mènera au bord du lac, si le temps le permet&nbsp;: rendez-vous
+          devant l’atelier à neuf heures.</p>
+        </article>
+      </div>
+    </main>
+    <aside>
+      <section>
+        <h2>À la une</h2>
+        <p class="breve">Le marché des créateurs revient sur la place du village le premier samedi du mois&nbsp;:
+        céramique, linogravure, tissages et confitures maison, de neuf heures à midi.</p>
+      </section>
+      <section>
+        <h2>Pratique</h2>
+        <p>L’atelier ouvre du mardi au samedi, de 14&nbsp;h à 18&nbsp;h. Prévoyez une tenue qui ne craint pas les
+        taches.</p>
+        <p>Inscription sur place, au plus tard la veille de la séance.</p>
+      </section>
+    </aside>
+    <footer id="contact">
+      <p>Atelier des couleurs, 12&nbsp;rue des Tisserands. Page d’exemple composée avec Quillane.</p>
+    </footer>
+  </div>
+</body>
+</html>
+)page";
+
+} // namespace
+
+std::string MockupPage(const std::array<unsigned, RoleCount>& roleColours)
+{
+    // The head names the composition, and its colours are the CSS export's own text.
+    std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n  <meta charset=\"utf-8\">\n"
+                       "  <meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "  <title>Mon site web</title>\n  <!-- " +
+                       CompositionExportTitle(roleColours) + " -->\n  <style>\n";
+    page += CssCustomProperties(CompositionNamedColours(roleColours));
+    return page + PageBody;
+}

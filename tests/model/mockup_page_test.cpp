@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/mockup_page.h"
+
+#include "model/colour_exports.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+namespace {
+
+std::array<unsigned, RoleCount> InitialRoles()
+{
+    std::array<unsigned, RoleCount> roles{};
+    for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
+    return roles;
+}
+
+// Every match of the first group of `pattern` in `text`.
+std::vector<std::string> Matches(const std::string& text, const std::string& pattern)
+{
+    const std::regex re(pattern);
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+TEST(MockupPage, ColoursAreTheCssExportsCustomProperties)
+{
+    struct Case {
+        std::array<unsigned, RoleCount> roles; // indexed by TRole
+        const char* declarations;
+    };
+    const Case cases[] = {
+        {InitialRoles(), "  --fond: #FFFFFF;\n  --dominante: #C3FFFF;\n  --tonique: #FF0000;\n"
+                         "  --troisieme: #C3FFC3;\n  --typo: #000000;\n"},
+        {{0x00563412, 0x009A7856, 0x00DEBC9A, 0x000A0B0C, 0x00F0E0D0},
+         "  --fond: #D0E0F0;\n  --dominante: #123456;\n  --tonique: #56789A;\n"
+         "  --troisieme: #9ABCDE;\n  --typo: #0C0B0A;\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = MockupPage(c.roles);
+        EXPECT_NE(page.find(std::string(":root {\n") + c.declarations + "}\n"), std::string::npos) << page;
+        EXPECT_NE(page.find(CssCustomProperties(CompositionNamedColours(c.roles))), std::string::npos);
+        // The regions take their colours from those properties and from no role code written again.
+        const std::vector<std::string> used = Matches(page, R"(var\(--([a-z-]+)\))");
+        EXPECT_EQ(std::set<std::string>(used.begin(), used.end()),
+                  (std::set<std::string>{"fond", "dominante", "tonique", "troisieme", "typo"}));
+        EXPECT_NE(page.find("<!-- " + CompositionExportTitle(c.roles) + " -->"), std::string::npos);
+    }
+}
+
+TEST(MockupPage, FetchesNothing)
+{
+    const std::string page = MockupPage(InitialRoles());
+    EXPECT_EQ(page.find("src="), std::string::npos);
+    for (const char* fetcher :
+         {"<script", "<link", "<img", "<iframe", "@import", "@font-face", "http:", "https:", "file:", "//"})
+        EXPECT_EQ(page.find(fetcher), std::string::npos) << fetcher;
+    // Links and paint references lead only to this page's own fragments, each of which exists.
+    const std::vector<std::string> ids = Matches(page, R"re(\bid="([^"]+)")re");
+    const std::set<std::string> own(ids.begin(), ids.end());
+    EXPECT_EQ(own.size(), ids.size()) << "an id given twice";
+    std::vector<std::string> targets = Matches(page, R"re(href="([^"]*)")re");
+    for (const std::string& url : Matches(page, R"(url\(([^)]*)\))")) targets.push_back(url);
+    EXPECT_GE(targets.size(), 5u);
+    for (const std::string& target : targets) {
+        ASSERT_TRUE(target.starts_with("#")) << target;
+        EXPECT_TRUE(own.contains(target.substr(1))) << target;
+    }
+}
+
+TEST(MockupPage, LandmarksAndHeadingsInOrder)
+{
+    const std::string page = MockupPage(InitialRoles());
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"fr\">\n"));
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    for (const char* landmark : {"header", "nav", "main", "aside", "footer"})
+        EXPECT_EQ(Matches(page, std::string("<(") + landmark + ")[ >]").size(), 1u) << landmark;
+    // One title, then no level skipped.
+    const std::vector<std::string> levels = Matches(page, "<h([1-6])>");
+    ASSERT_GE(levels.size(), 6u);
+    EXPECT_EQ(levels.front(), "1");
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), "1"), 1);
+    for (std::size_t k = 1; k < levels.size(); ++k) EXPECT_LE(levels[k][0], levels[k - 1][0] + 1) << k;
+    // The photograph is described; the logo is an ornament.
+    EXPECT_NE(page.find("role=\"img\" aria-label=\""), std::string::npos);
+}
+
+} // namespace

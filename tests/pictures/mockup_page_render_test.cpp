@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mock-up's web page as tools read it: tidy validates it, and headless Chromium draws
+// it; each region of the screenshot must show its role's colour, and every text of the page
+// must be one the preview's contrast report judges (same colour, ground and size).
+#include "model/mockup_page.h"
+#include "pictures/mockup_contrast.h"
+#include "pictures/mockup_templates.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Five role colours that none of the page's fixed colours equals, so a pixel tells its role
+// (colour references, red in the lowest byte, indexed by TRole).
+constexpr std::array<unsigned, RoleCount> Roles = {
+    0x00976F2A, // Dominante #2A6F97
+    0x002E57E4, // Tonique #E4572E
+    0x0057C9A7, // 3ème couleur #A7C957
+    0x003A1B1B, // Typo #1B1B3A
+    0x00D5EAF4, // Fond #F4EAD5
+};
+
+QRgb RoleRgb(TRole role)
+{
+    const unsigned c = Roles[role];
+    return qRgb(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+}
+
+QRgb ToRgb(Rgb24 c) { return qRgb(c.r, c.g, c.b); }
+
+QString WritePage(const QTemporaryDir& dir, const QString& name, const std::string& page)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(page));
+    return path;
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home); // the browser's caches and crash reports stay in the test's folder
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+TEST(MockupPageFile, TidyFindsNothingToSay)
+{
+    const QString tidy = QStandardPaths::findExecutable("tidy");
+    if (tidy.isEmpty()) GTEST_SKIP() << "tidy is not installed (scripts/setup installs it)";
+    QTemporaryDir dir;
+    std::array<unsigned, RoleCount> initial{};
+    for (const InitialRole& role : InitialRoleColours) initial[role.role] = role.colour;
+    for (const auto& roles : {initial, Roles}) {
+        const ProgramRun run =
+            RunProgram(tidy, {"-e", "-q", WritePage(dir, "page.html", MockupPage(roles))}, dir.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out + run.err, QByteArray());
+    }
+}
+
+// What the page's probe copy reports: where its regions lie and how each text is set.
+constexpr const char* Probe = R"js(<script>
+(() => {
+  const rect = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+  const regions = {};
+  for (const s of ["header", "h1", "nav", "nav a", "aside section", "aside section + section", "aside .breve",
+                   "main", ".une p", "figure", ".encadre", "footer"])
+    regions[s] = rect(document.querySelector(s));
+  const texts = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+    if (!n.data.trim() || n.parentElement.closest("script")) continue;
+    const style = getComputedStyle(n.parentElement);
+    let ground = n.parentElement;
+    while (ground && getComputedStyle(ground).backgroundColor === "rgba(0, 0, 0, 0)") ground = ground.parentElement;
+    const size = parseFloat(style.fontSize);
+    texts.push({text: n.data.trim(), colour: style.color, ground: ground ? getComputedStyle(ground).backgroundColor : "",
+                large: size >= 24 || (size >= 18.66 && parseInt(style.fontWeight) >= 700)});
+  }
+  const out = document.createElement("script");
+  out.type = "application/json";
+  out.id = "sonde";
+  out.textContent = JSON.stringify({width: innerWidth, height: innerHeight, regions, texts});
+  document.head.append(out);
+})();
+</script>
+)js";
+
+std::optional<QRgb> CssRgb(const QString& css)
+{
+    static const QRegularExpression rgb(R"(^rgb\((\d+), (\d+), (\d+)\)$)");
+    const QRegularExpressionMatch m = rgb.match(css);
+    if (!m.hasMatch()) return std::nullopt;
+    return qRgb(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+}
+
+std::optional<TRole> RoleOf(std::optional<QRgb> colour)
+{
+    for (int r = 0; r < RoleCount; ++r)
+        if (colour == RoleRgb(TRole(r))) return TRole(r);
+    return std::nullopt;
+}
+
+std::optional<ContrastGround> GroundOf(std::optional<QRgb> colour)
+{
+    if (colour == ToRgb(MockupButtonFace)) return ContrastGround::ButtonGrey;
+    constexpr std::pair<TRole, ContrastGround> grounds[] = {{roFond, ContrastGround::Fond},
+                                                            {roDominante, ContrastGround::Dominante},
+                                                            {roTroisieme, ContrastGround::Troisieme}};
+    for (const auto& [role, ground] : grounds)
+        if (RoleOf(colour) == role) return ground;
+    return std::nullopt;
+}
+
+std::string Describe(const ContrastPair& p)
+{
+    constexpr const char* grounds[] = {"fond", "dominante", "3ème couleur", "gris des boutons"};
+    return std::string(p.text == roTypo ? "Typo" : "Tonique") + " sur " + grounds[int(p.ground)] +
+           (p.size == TextSize::Large ? " (grand)" : " (courant)");
+}
+
+std::vector<std::string> Described(std::vector<ContrastPair> pairs)
+{
+    std::vector<std::string> texts;
+    for (const ContrastPair& p : pairs) texts.push_back(Describe(p));
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    return texts;
+}
+
+struct Rect {
+    int left, top, width, height;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+};
+
+class MockupPageInBrowser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        chromium = QStandardPaths::findExecutable("chromium");
+        if (chromium.isEmpty()) chromium = QStandardPaths::findExecutable("chromium-browser");
+        if (chromium.isEmpty()) GTEST_SKIP() << "Chromium is not installed (scripts/setup installs it)";
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    ProgramRun Browse(const QStringList& what, const QString& page, int height = 1000)
+    {
+        // Root (as on the build machine) needs --no-sandbox; the colour profile is sRGB so that
+        // the screenshot holds the page's own bytes.
+        QStringList arguments = {"--headless",
+                                 "--no-sandbox",
+                                 "--disable-gpu",
+                                 "--disable-dev-shm-usage",
+                                 "--hide-scrollbars",
+                                 "--force-device-scale-factor=1",
+                                 "--force-color-profile=srgb",
+                                 QString("--window-size=1200,%1").arg(height),
+                                 "--user-data-dir=" + dir.filePath("profil")};
+        return RunProgram(chromium, arguments + what + QStringList{QUrl::fromLocalFile(page).toString()}, dir.path());
+    }
+
+    // The page with the probe, as the browser lays it out at the screenshot's size.
+    QJsonObject Probed()
+    {
+        std::string page = MockupPage(Roles);
+        page.insert(page.rfind("</body>"), Probe);
+        const ProgramRun run = Browse({"--dump-dom"}, WritePage(dir, "sonde.html", page));
+        const QString dom = QString::fromUtf8(run.out);
+        const QString start = "id=\"sonde\">";
+        const qsizetype from = dom.indexOf(start);
+        if (from < 0) {
+            ADD_FAILURE() << "no probe in the page's DOM: " << run.err.toStdString();
+            return {};
+        }
+        const qsizetype end = dom.indexOf("</script>", from);
+        return QJsonDocument::fromJson(dom.mid(from + start.size(), end - from - start.size()).toUtf8()).object();
+    }
+
+    // The page alone, in a window whose inside is as high as the probe's was: a screenshot's
+    // window has no frame, the probe's has one.
+    QImage Screenshot(int height)
+    {
+        const QString shot = dir.filePath("page.png");
+        const ProgramRun run = Browse({"--screenshot=" + shot}, WritePage(dir, "page.html", MockupPage(Roles)), height);
+        QImage picture(shot);
+        EXPECT_FALSE(picture.isNull()) << run.err.toStdString();
+        if (qEnvironmentVariableIsSet("QUILLANE_PAGE_SHOT")) picture.save(qEnvironmentVariable("QUILLANE_PAGE_SHOT"));
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
+
+    QString chromium;
+    QTemporaryDir dir;
+};
+
+Rect RegionOf(const QJsonObject& probe, const char* selector)
+{
+    const QJsonArray r = probe["regions"].toObject()[selector].toArray();
+    return {int(r[0].toDouble()), int(r[1].toDouble()), int(r[2].toDouble()), int(r[3].toDouble())};
+}
+
+int Count(const QImage& picture, const Rect& r, QRgb colour)
+{
+    int count = 0;
+    for (int y = std::max(0, r.top); y < std::min(picture.height(), r.bottom()); ++y)
+        for (int x = std::max(0, r.left); x < std::min(picture.width(), r.right()); ++x)
+            count += picture.pixel(x, y) == colour;
+    return count;
+}
+
+TEST_F(MockupPageInBrowser, EachRegionShowsItsRolesColour)
+{
+    const QJsonObject probe = Probed();
+    ASSERT_FALSE(probe.isEmpty());
+    const QImage shot = Screenshot(probe["height"].toInt());
+    ASSERT_EQ(probe["width"].toInt(), shot.width());
+    ASSERT_EQ(probe["height"].toInt(), shot.height());
+    const auto at = [&](const char* selector) { return RegionOf(probe, selector); };
+    ASSERT_LE(at("footer").bottom(), shot.height()) << "the page no longer fits the screenshot";
+
+    const Rect firstBox = at("aside section"), secondBox = at("aside section + section"), button = at("nav a");
+    struct Sample {
+        const char* what;
+        int x, y;
+        QRgb expected;
+    };
+    const Sample samples[] = {
+        {"title band", at("header").left + 4, at("header").top + 4, RoleRgb(roDominante)},
+        {"first side box", firstBox.left + 4, firstBox.top + 4, RoleRgb(roDominante)},
+        {"gap between the side boxes", firstBox.left + 4, (firstBox.bottom() + secondBox.top) / 2, RoleRgb(roFond)},
+        {"second side box, down to the foot", secondBox.left + 4, shot.height() - 2, RoleRgb(roDominante)},
+        {"page", at("main").left + 4, at("main").top + 4, RoleRgb(roFond)},
+        {"navigation button", button.right() - 4, button.top + button.height / 2, ToRgb(MockupButtonFace)},
+        {"rule under the buttons", at("nav").left + 4, at("nav").bottom() - 1, ToRgb(MockupRuleGreen)},
+        {"photograph's frame", at("figure").left + 2, at("figure").top + at("figure").height / 2, RoleRgb(roTroisieme)},
+        {"second article's box", at(".encadre").left + 4, at(".encadre").top + 4, RoleRgb(roTroisieme)},
+        {"foot", at("footer").left + 4, at("footer").top + 4, RoleRgb(roFond)},
+    };
+    for (const Sample& s : samples)
+        EXPECT_EQ(QColor(shot.pixel(s.x, s.y)).name().toStdString(), QColor(s.expected).name().toStdString())
+            << s.what << " at " << s.x << ", " << s.y;
+
+    // Letters and marks: enough pixels of exactly their role's colour in their region.
+    struct Ink {
+        const char* selector;
+        TRole role;
+        int atLeast;
+    };
+    // clang-format off
+    const Ink inks[] = {
+        {"h1", roTonique, 400},
+        {"aside .breve", roTonique, 100},
+        {"aside section + section", roTonique, 20}, // the triangle before its heading
+        {"nav a", roTonique, 20},                   // the bullet
+        {"nav a", roTypo, 20},
+        {".une p", roTypo, 100},
+        {".encadre", roTypo, 100},
+        {"footer", roTypo, 30},
+    };
+    // clang-format on
+    for (const Ink& ink : inks)
+        EXPECT_GE(Count(shot, at(ink.selector), RoleRgb(ink.role)), ink.atLeast) << ink.selector;
+}
+
+TEST_F(MockupPageInBrowser, ItsTextIsWhatTheContrastReportJudges)
+{
+    const QJsonObject probe = Probed();
+    ASSERT_FALSE(probe.isEmpty());
+    std::vector<ContrastPair> pairs;
+    for (const QJsonValue& value : probe["texts"].toArray()) {
+        const QJsonObject text = value.toObject();
+        const std::optional<TRole> role = RoleOf(CssRgb(text["colour"].toString()));
+        const std::optional<ContrastGround> ground = GroundOf(CssRgb(text["ground"].toString()));
+        const bool judged = role && (role == roTypo || role == roTonique) && ground;
+        EXPECT_TRUE(judged) << text["text"].toString().toStdString() << ": " << text["colour"].toString().toStdString()
+                            << " on " << text["ground"].toString().toStdString();
+        if (judged) pairs.push_back({*role, *ground, text["large"].toBool() ? TextSize::Large : TextSize::Normal});
+    }
+    EXPECT_EQ(Described(pairs), Described(MockupTextPairs(DrawMockupTemplates())));
+}
+
+} // namespace
