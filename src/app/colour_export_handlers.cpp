@@ -72,7 +72,7 @@ void TDepart::bindColourExports()
             const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
                     [this, text, &format] {
-                        ExportColours(QByteArray::fromStdString(text()), format.filter, format.suffix);
+                        ExportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
                     });
         }
         for (const ExportFormat& format : ExportFormats) {
@@ -84,7 +84,7 @@ void TDepart::bindColourExports()
     }
 }
 
-void TDepart::ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix)
+void TDepart::ExportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write)
 {
     ED()->setNameFilter(filter);
     const QString chosen = fileSeams.chooseFile(ED());
@@ -92,6 +92,6 @@ void TDepart::ExportColours(const QByteArray& bytes, const QString& filter, cons
     const QString path = ExportSaveName(chosen, suffix);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
     if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
-    if (const std::optional<QString> failure = SaveFileAtomically(path, bytes))
+    if (const std::optional<QString> failure = SaveFileAtomically(path, write()))
         fileSeams.showMessage(QMessageBox::Critical, *failure);
 }

@@ -13,26 +13,11 @@
 #include <QActionGroup>
 #include <QMenu>
 
-namespace {
-
-struct VisionEntry {
-    ColourVision vision;
-    const char* text;
-};
-
-constexpr VisionEntry VisionEntries[] = {
-    {ColourVision::Normal, "Vision normale"},       {ColourVision::Protanopia, "Protanopie"},
-    {ColourVision::Deuteranopia, "Deutéranopie"},   {ColourVision::Tritanopia, "Tritanopie"},
-    {ColourVision::Achromatopsia, "Achromatopsie"},
-};
-
-} // namespace
-
 void TDepart::bindColourVisionMenu()
 {
     auto* group = new QActionGroup(this);
-    for (const VisionEntry& entry : VisionEntries) {
-        QAction* action = group->addAction(QString::fromUtf8(entry.text));
+    for (const ColourVisionName& entry : ColourVisionNames) {
+        QAction* action = group->addAction(QString::fromUtf8(entry.name));
         action->setCheckable(true);
         action->setChecked(entry.vision == colourVision);
         connect(action, &QAction::triggered, this, [this, vision = entry.vision] { SetColourVision(vision); });

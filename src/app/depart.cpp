@@ -3,6 +3,7 @@
 #include "app/depart.h"
 
 #include "app/accessible_names.h"
+#include "app/client_sheet_export.h"
 #include "app/base_colour_rows.h"
 #include "app/colour_copy_menus.h"
 #include "app/colour_drags.h"
@@ -57,6 +58,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     FormCreate();
     new ColourCopyMenus(this);
     new ColourDrags(this);
+    new ClientSheetExport(this);
     new MockupPageExport(this);
     // Beyond the layout: names for screen readers and a key for every command.
     NameControlsForAccessibility(*this);

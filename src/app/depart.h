@@ -94,6 +94,10 @@ public:
     QFileDialog* SD();
     QFileDialog* OD();
     QFileDialog* ED(); // exports of the palette and the composition
+    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
+    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
+    // failure is shown in French.
+    void ExportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -199,7 +203,6 @@ private:
     ColourVision simulatedFixVision = ColourVision::Normal;
     void bindColourExports();
     void bindScreenPicker();
-    void ExportColours(const QByteArray& bytes, const QString& filter, const QString& suffix);
     void firstActivation();
     void ShowPickedColour(unsigned colour);
     void EndPicking();

@@ -62,13 +62,51 @@ ContrastLevel TextLevel(double ratio, TextSize size)
     return ContrastLevel::Insufficient;
 }
 
-std::string ContrastText(double ratio, TextSize size)
+std::string ContrastRatioText(double ratio)
 {
     // The product may round up to the next tenth: the figure shown never exceeds the ratio.
     long tenths = long(std::floor(ratio * 10.0));
     if (double(tenths) / 10.0 > ratio) --tenths;
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + ":1 — " +
-           LevelNames[int(TextLevel(ratio, size))];
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + ":1";
+}
+
+std::string ContrastText(double ratio, TextSize size)
+{
+    return ContrastRatioText(ratio) + " — " + LevelNames[int(TextLevel(ratio, size))];
+}
+
+std::string ContrastTextName(TRole text) { return TextNames[text]; }
+std::string ContrastGroundName(ContrastGround ground) { return Grounds[int(ground)].name; }
+std::string ContrastLevelName(ContrastLevel level) { return LevelNames[int(level)]; }
+
+std::vector<JudgedPair> JudgeContrastPairs(const std::vector<ContrastPair>& pairs, const ContrastColours& colours)
+{
+    // Each colour's luminance once: the report follows every render of the preview.
+    std::array<double, RoleCount> roleLuminances;
+    for (int role = 0; role < RoleCount; ++role)
+        roleLuminances[role] = RelativeLuminance(EntryFromColourValue(colours.roles[role]));
+    const double greyLuminance = RelativeLuminance(EntryFromColourValue(colours.buttonGrey));
+    std::vector<JudgedPair> judged;
+    judged.reserve(pairs.size());
+    for (const ContrastPair& pair : pairs) {
+        const Ground& ground = Grounds[int(pair.ground)];
+        const double ratio =
+            RatioOfLuminances(roleLuminances[pair.text], ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
+        judged.push_back({pair, ratio, TextLevel(ratio, pair.size)});
+    }
+    return judged;
+}
+
+std::string ContrastThresholds()
+{
+    std::string levels = "Seuils";
+    const char* separator = " : ";
+    for (const SizeLevels& size : LevelsOfSize) {
+        levels += separator + std::string(size.name) + size.examples + " AA " + LevelFigure(size.aa) + ":1, AAA " +
+                  LevelFigure(size.aaa) + ":1";
+        separator = " ; ";
+    }
+    return levels;
 }
 
 std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& colours)
@@ -80,23 +118,15 @@ std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, co
         ContrastLevel level;
         std::string verdict, sizes;
     };
-    // Each colour's luminance once: the report follows every render of the preview.
-    std::array<double, RoleCount> roleLuminances;
-    for (int role = 0; role < RoleCount; ++role)
-        roleLuminances[role] = RelativeLuminance(EntryFromColourValue(colours.roles[role]));
-    const double greyLuminance = RelativeLuminance(EntryFromColourValue(colours.buttonGrey));
     std::vector<Line> lines;
-    for (const ContrastPair& pair : pairs) {
-        const Ground& ground = Grounds[int(pair.ground)];
-        const double ratio =
-            RatioOfLuminances(roleLuminances[pair.text], ground.role < 0 ? greyLuminance : roleLuminances[ground.role]);
-        const ContrastLevel level = TextLevel(ratio, pair.size);
+    for (const JudgedPair& judged : JudgeContrastPairs(pairs, colours)) {
+        const ContrastPair& pair = judged.pair;
         const char* size = LevelsOfSize[int(pair.size)].name;
         const auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
-            return line.text == pair.text && line.ground == pair.ground && line.level == level;
+            return line.text == pair.text && line.ground == pair.ground && line.level == judged.level;
         });
         if (same != lines.end()) same->sizes += std::string(", ") + size;
-        else lines.push_back({pair.text, pair.ground, level, ContrastText(ratio, pair.size), size});
+        else lines.push_back({pair.text, pair.ground, judged.level, ContrastText(judged.ratio, pair.size), size});
     }
     std::string failing, passing;
     for (const Line& line : lines) {
@@ -105,12 +135,5 @@ std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, co
                                        Grounds[int(line.ground)].name + " : " + line.verdict + " (" + line.sizes +
                                        ")\n";
     }
-    std::string levels = "Seuils";
-    const char* separator = " : ";
-    for (const SizeLevels& size : LevelsOfSize) {
-        levels += separator + std::string(size.name) + size.examples + " AA " + LevelFigure(size.aa) + ":1, AAA " +
-                  LevelFigure(size.aaa) + ":1";
-        separator = " ; ";
-    }
-    return failing + passing + levels;
+    return failing + passing + ContrastThresholds();
 }

@@ -47,6 +47,23 @@ struct ContrastColours {
     unsigned buttonGrey;
 };
 
+// A kind of text judged: the ratio of its colours and the level it meets.
+struct JudgedPair {
+    ContrastPair pair;
+    double ratio;
+    ContrastLevel level;
+};
+std::vector<JudgedPair> JudgeContrastPairs(const std::vector<ContrastPair>& pairs, const ContrastColours& colours);
+
+// The words of the report: "Typo", "fond de page", "insuffisant" / "AA" / "AAA", and the
+// ratio as ContrastText writes it, "4,4:1".
+std::string ContrastTextName(TRole text);
+std::string ContrastGroundName(ContrastGround ground);
+std::string ContrastLevelName(ContrastLevel level);
+std::string ContrastRatioText(double ratio);
+// "Seuils : texte courant AA 4,5:1, AAA 7:1 ; grand texte (titre, intertitres) AA 3:1, AAA 4,5:1"
+std::string ContrastThresholds();
+
 // One line per pair, "✗ Typo sur dominante : 1,6:1 — insuffisant (texte courant)": the
 // failing ones first and marked "✗", each group in the order given; both sizes of a text
 // on one ground share a line when they meet the same level. A last line gives the levels

@@ -119,7 +119,7 @@ constexpr const char* PageBody = R"page(
       padding-bottom: 1rem;
       border-bottom: 2px solid #000000;
     }
-    figure { margin: 0; border: 0.375rem solid var(--troisieme); }
+    figure { justify-self: start; margin: 0; border: 0.375rem solid var(--troisieme); }
     figure svg { display: block; width: 9rem; height: 13.4rem; }
     .colonnes { display: grid; grid-template-columns: 1fr 1fr; }
     .colonnes article { padding: 1rem 1.5rem 0 0; }
@@ -130,7 +130,7 @@ constexpr const char* PageBody = R"page(
       .page, header { grid-template-columns: 1fr; }
       .page { grid-template-areas: "bandeau" "menu" "contenu" "cote" "pied"; }
       .une, .colonnes { grid-template-columns: 1fr; }
-      .colonnes article + article { padding: 1rem 0 0; border-left: 0; }
+      .colonnes article, .colonnes article + article { padding: 1rem 0 0; border-left: 0; }
     }
   </style>
 </head>

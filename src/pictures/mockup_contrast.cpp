@@ -94,10 +94,12 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
     return pairs;
 }
 
-std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates)
+namespace {
+
+// The pairs are found again only when other templates come: QImage's cache key names
+// the pixels an image shares, and changes with them.
+const std::vector<ContrastPair>& CachedTextPairs(const MockupTemplates& templates)
 {
-    // The pairs are found again only when other templates come: QImage's cache key names
-    // the pixels an image shares, and changes with them.
     static std::array<qint64, 5> keys{};
     static std::vector<ContrastPair> pairs;
     const std::array<qint64, 5> now = {templates.dom.cacheKey(), templates.fix.cacheKey(), templates.ton.cacheKey(),
@@ -106,5 +108,23 @@ std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColo
         pairs = MockupTextPairs(templates);
         keys = now;
     }
-    return CompositionContrastReport(pairs, {roleColours, colourValue(MockupButtonFace)});
+    return pairs;
+}
+
+ContrastColours ReportColours(const std::array<unsigned, RoleCount>& roleColours)
+{
+    return {roleColours, colourValue(MockupButtonFace)};
+}
+
+} // namespace
+
+std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates)
+{
+    return CompositionContrastReport(CachedTextPairs(templates), ReportColours(roleColours));
+}
+
+std::vector<JudgedPair> MockupContrastPairs(const std::array<unsigned, RoleCount>& roleColours,
+                                            const MockupTemplates& templates)
+{
+    return JudgeContrastPairs(CachedTextPairs(templates), ReportColours(roleColours));
 }

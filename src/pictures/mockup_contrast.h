@@ -18,3 +18,7 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates);
 // lowest byte), judged on the pairs of `templates`, which are found again only when
 // the templates change. UTF-8.
 std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates);
+
+// The same pairs judged one by one, in the order of MockupTextPairs.
+std::vector<JudgedPair> MockupContrastPairs(const std::array<unsigned, RoleCount>& roleColours,
+                                            const MockupTemplates& templates);

@@ -103,6 +103,11 @@ use_dialog ctrl+s copie Return "saving as copie"
 wait_for test -s copie.cmp || fail "the save dialog did not save copie.cmp"
 cmp -s compo.cmp copie.cmp || fail "copie.cmp is not the composition read from compo.cmp"
 use_dialog ctrl+s comp Escape "cancelling the save dialog"
+use_dialog ctrl+shift+h page Return "exporting the mock-up as page"
+wait_for test -s page.html || fail "the page export dialog did not write page.html"
+grep -q '<html lang="fr">' page.html || fail "page.html is not the mock-up's web page"
+use_dialog ctrl+shift+h autre Escape "cancelling the page export"
+[ "$(ls ./*.html)" = "./page.html" ] || fail "cancelling the page export wrote a file: $(ls ./*.html)"
 # The last shortcut still reaches the window.
 xdotool key ctrl+o
 wait_for one_other || fail "Ctrl+O showed no dialog at the end"

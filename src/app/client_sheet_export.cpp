@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/client_sheet_export.h"
+
+#include "app/depart.h"
+#include "app/globals.h"
+#include "pictures/client_sheet.h"
+#include "widgets/track_bar.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+
+ClientSheetExport::ClientSheetExport(TDepart* window) : QObject(window)
+{
+    exportAction = new QAction(QStringLiteral("Exporter la fiche client…"), this);
+    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    exportAction->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(exportAction);
+    for (QMenu* menu : {window->TcodeMenu, window->SImMenu}) {
+        menu->addSeparator();
+        menu->addAction(exportAction);
+    }
+
+    connect(exportAction, &QAction::triggered, this, [window] {
+        window->ExportFile(QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), [window] {
+            ClientSheet sheet;
+            sheet.date = QDate::currentDate();
+            sheet.hue = window->Tteinte->position();
+            sheet.saturation = window->Tsaturation->position();
+            sheet.luminosity = window->TLum->position();
+            sheet.palette = Palette;
+            sheet.roleColours = RoleColour;
+            sheet.templates = window->PreviewTemplates();
+            return ClientSheetPdf(sheet, ClientSheetPageSize(PaperLocale()));
+        });
+    });
+}
+
+QLocale ClientSheetExport::PaperLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty()) return QLocale(name);
+    }
+    return QLocale::system();
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/roles.h"
+
+#include <array>
+#include <vector>
+
+// Where each piece of the client sheet lies on its two pages, in millimetres from the
+// page's top-left corner. The same column of 180 mm fits A4 and Letter alike, centred
+// across the page; the first page holds the codes, the second the mock-up, its views
+// with each colour-vision deficiency and the contrast table.
+
+struct MmRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+// A table under its heading: a row of column titles, then the rows, all of one height.
+struct SheetTable {
+    MmRect heading;
+    double top = 0; // of the titles' row
+    double rowHeight = 0;
+    std::vector<MmRect> columns; // left and width of each; top and height unused
+    int rows = 0;                // besides the titles' row
+
+    // Row -1 is the titles' row.
+    MmRect cell(int row, int column) const;
+    double bottom() const { return top + (rows + 1) * rowHeight; }
+};
+
+constexpr int SheetVisionCount = 5; // normal vision, then the four deficiencies
+
+struct ClientSheetLayout {
+    double pageWidth = 0, pageHeight = 0;
+    // First page.
+    MmRect title, date, baseSwatch, baseLine;
+    SheetTable palette, roles; // columns: name, swatch, then the four codes
+    // Second page.
+    MmRect mockupHeading, mockup, mockupNote;
+    std::array<MmRect, RoleCount> legendSwatches, legendTexts; // beside the mock-up, one a role
+    MmRect visionHeading;
+    std::array<MmRect, SheetVisionCount> visions, visionCaptions;
+    SheetTable contrast; // columns: text, ground, ratio, normal text, large text
+    MmRect thresholds;
+    // Both pages.
+    MmRect footer;
+};
+
+// The colour tables' column of swatches, where a swatch is drawn inset by SwatchInset.
+constexpr int SwatchColumn = 1;
+constexpr double SwatchInset = 1.0;
+
+// The layout for a page of `pageWidth` × `pageHeight` mm, a mock-up of side `mockupSide`
+// mm, its views of side `visionSide` mm and `contrastRows` rows of contrasts.
+ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double mockupSide, double visionSide,
+                                    int contrastRows);

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/client_sheet_rows.h"
+
+#include "model/colour_notations.h"
+#include "model/composition_text.h"
+
+#include <algorithm>
+
+namespace {
+
+// The roles' names as the composition text writes them, indexed by TRole.
+constexpr const char* RoleNames[RoleCount] = {"Dominante", "Tonique", "3ème couleur", "Typographie", "Fond de page"};
+
+SheetColourRow ColourRow(std::string name, const TPaletteEntry& colour)
+{
+    SheetColourRow row{std::move(name), colour, {}};
+    for (std::size_t k = 0; k < ColourNotations.size(); ++k) row.codes[k] = ColourNotations[k].write(colour);
+    return row;
+}
+
+} // namespace
+
+std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int baseHue)
+{
+    std::vector<SheetColourRow> rows;
+    for (int k = 0; k < PaletteSize; ++k)
+        rows.push_back(ColourRow("Teinte " + std::to_string((baseHue + PaletteHueStep * k) % 360) + "°", palette[k]));
+    return rows;
+}
+
+std::vector<SheetColourRow> RoleSheetRows(const std::array<unsigned, RoleCount>& roleColours)
+{
+    std::vector<SheetColourRow> rows;
+    for (TRole role : CompositionRoleOrder)
+        rows.push_back(ColourRow(RoleNames[role], EntryFromColourValue(roleColours[role])));
+    return rows;
+}
+
+std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour)
+{
+    return "Couleur de base " + CodeText(colour) + " : teinte " + std::to_string(hue) + "°, saturation " +
+           std::to_string(saturation) + ", luminosité " + std::to_string(luminosity);
+}
+
+std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& judged)
+{
+    std::vector<SheetContrastRow> rows;
+    std::vector<std::pair<TRole, ContrastGround>> seen;
+    for (const JudgedPair& j : judged) {
+        const std::pair key{j.pair.text, j.pair.ground};
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        SheetContrastRow row{
+            ContrastTextName(j.pair.text), ContrastGroundName(j.pair.ground), ContrastRatioText(j.ratio), {}, {}};
+        for (TextSize size : {TextSize::Normal, TextSize::Large}) {
+            const ContrastLevel level = TextLevel(j.ratio, size);
+            row.verdicts[int(size)] = ContrastLevelName(level);
+            row.fails[int(size)] = level == ContrastLevel::Insufficient;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/contrast.h"
+#include "model/palette.h"
+#include "model/roles.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// What the client sheet says, in French and UTF-8: its tables' rows, ready to be laid out.
+
+// A colour of the sheet: its name, the colour, and its codes in the order of ColourNotations.
+struct SheetColourRow {
+    std::string name;
+    TPaletteEntry colour;
+    std::array<std::string, 4> codes;
+};
+
+// The twelve palette colours, each named by its hue ("Teinte 210°"), in palette order.
+std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int baseHue);
+// The five roles in the order of the composition text, by their French names ("Fond de page").
+std::vector<SheetColourRow> RoleSheetRows(const std::array<unsigned, RoleCount>& roleColours);
+
+// "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75"
+std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour);
+
+// A text of the mock-up on a ground: the ratio of their colours and what it is worth for
+// normal and for large text, whichever sizes the mock-up uses there.
+struct SheetContrastRow {
+    std::string text, ground, ratio;     // "Typo", "fond de page", "4,4:1"
+    std::array<std::string, 2> verdicts; // indexed by TextSize: "insuffisant", "AA", "AAA"
+    std::array<bool, 2> fails;
+};
+
+// One row for each text and ground of the pairs judged, in their order.
+std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& judged);

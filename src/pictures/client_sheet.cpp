@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/client_sheet.h"
+
+#include "model/client_sheet_rows.h"
+#include "model/colour_notations.h"
+#include "pictures/mockup_contrast.h"
+#include "pictures/mockup_templates.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace {
+
+// The territories whose paper is Letter though they measure in metres.
+constexpr QLocale::Territory LetterTerritories[] = {
+    QLocale::UnitedStates, QLocale::Canada,
+    QLocale::Mexico,       QLocale::Chile,
+    QLocale::Colombia,     QLocale::CostaRica,
+    QLocale::Guatemala,    QLocale::Nicaragua,
+    QLocale::Panama,       QLocale::PuertoRico,
+    QLocale::ElSalvador,   QLocale::Venezuela,
+    QLocale::Philippines,  QLocale::DominicanRepublic,
+    QLocale::Belize,
+};
+
+static_assert(ColourVisionNames.size() == SheetVisionCount);
+
+const QString FontFamily = QStringLiteral("Liberation Sans"); // fonts-liberation
+
+constexpr QColor Ink{0x1A, 0x1A, 0x1A};
+constexpr QColor Muted{0x5C, 0x5C, 0x5C};
+constexpr QColor Rule{0xC8, 0xC8, 0xC8};
+constexpr QColor TitlesBand{0xEE, 0xEE, 0xEE};
+constexpr QColor Failing{0xA8, 0x10, 0x10};
+constexpr double CellPadding = 2; // mm, before a cell's text
+
+QFont SheetFont(double points, bool bold = false)
+{
+    QFont font(FontFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor ColourOf(const TPaletteEntry& c) { return QColor(c.R, c.G, c.B); }
+
+// Paints in millimetres on a device of SheetResolution pixels an inch.
+class SheetPainter {
+public:
+    explicit SheetPainter(QPainter& painter) : p(painter) {}
+
+    static double px(double mm) { return mm * SheetResolution / 25.4; }
+    static QRectF px(const MmRect& r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
+
+    void text(const MmRect& box, const QString& text, const QFont& font, QColor colour = Ink,
+              int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine)
+    {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(px(box), flags, text);
+    }
+
+    // A swatch of exactly `colour`, framed so that a white one still shows.
+    void swatch(const MmRect& box, QColor colour)
+    {
+        const QRectF r = px(box);
+        p.fillRect(r, colour);
+        p.setPen(QPen(Muted, px(0.2)));
+        p.setBrush(Qt::NoBrush);
+        const double half = px(0.1);
+        p.drawRect(r.adjusted(-half, -half, half, half));
+    }
+
+    // `picture` enlarged `scale` times by repeating its pixels, one to one device pixel.
+    void picture(const MmRect& box, const QImage& picture, int scale)
+    {
+        const QImage enlarged = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        p.drawImage(QPoint(qRound(px(box.left)), qRound(px(box.top))), enlarged);
+    }
+
+    void rule(double left, double right, double y, QColor colour = Rule, double width = 0.2)
+    {
+        p.setPen(QPen(colour, px(width)));
+        p.drawLine(QPointF(px(left), px(y)), QPointF(px(right), px(y)));
+    }
+
+    // A table's heading, its titles' band and the rules between its rows.
+    void tableFrame(const SheetTable& table, const QString& heading, const QStringList& titles)
+    {
+        text(table.heading, heading, SheetFont(12, true));
+        const double left = table.columns.front().left, right = table.columns.back().right();
+        p.fillRect(px(MmRect{left, table.top, right - left, table.rowHeight}), TitlesBand);
+        for (int c = 0; c < int(titles.size()); ++c)
+            text(inset(table.cell(-1, c)), titles[c], SheetFont(8, true), Muted);
+        for (int r = 0; r < table.rows; ++r) rule(left, right, table.cell(r, 0).bottom());
+    }
+
+    static MmRect inset(const MmRect& cell)
+    {
+        return {cell.left + CellPadding, cell.top, cell.width - CellPadding, cell.height};
+    }
+
+private:
+    QPainter& p;
+};
+
+void PaintColourTable(SheetPainter& sheet, const SheetTable& table, const QString& heading, const QString& nameTitle,
+                      const std::vector<SheetColourRow>& rows)
+{
+    QStringList titles{nameTitle, QString()};
+    for (const ColourNotation& notation : ColourNotations) titles << QString::fromUtf8(notation.name);
+    sheet.tableFrame(table, heading, titles);
+    const QFont font = SheetFont(8.5);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        sheet.text(SheetPainter::inset(table.cell(r, 0)), QString::fromStdString(rows[r].name), font);
+        const MmRect cell = table.cell(r, SwatchColumn);
+        sheet.swatch({cell.left + SwatchInset, cell.top + SwatchInset, cell.width - 2 * SwatchInset,
+                      cell.height - 2 * SwatchInset},
+                     ColourOf(rows[r].colour));
+        for (int k = 0; k < int(rows[r].codes.size()); ++k)
+            sheet.text(SheetPainter::inset(table.cell(r, SwatchColumn + 1 + k)),
+                       QString::fromStdString(rows[r].codes[k]), font);
+    }
+}
+
+void PaintContrastTable(SheetPainter& sheet, const SheetTable& table, const std::vector<SheetContrastRow>& rows)
+{
+    sheet.tableFrame(table, QStringLiteral("Contrastes des textes de la maquette"),
+                     {QStringLiteral("Texte"), QStringLiteral("Sur"), QStringLiteral("Contraste"),
+                      QStringLiteral("Texte courant"), QStringLiteral("Grand texte")});
+    const QFont font = SheetFont(8.5), bold = SheetFont(8.5, true);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const SheetContrastRow& row = rows[r];
+        sheet.text(SheetPainter::inset(table.cell(r, 0)), QString::fromStdString(row.text), font);
+        sheet.text(SheetPainter::inset(table.cell(r, 1)), QString::fromStdString(row.ground), font);
+        sheet.text(SheetPainter::inset(table.cell(r, 2)), QString::fromStdString(row.ratio), font);
+        for (int size = 0; size < 2; ++size)
+            sheet.text(SheetPainter::inset(table.cell(r, 3 + size)), QString::fromStdString(row.verdicts[size]),
+                       row.fails[size] ? bold : font, row.fails[size] ? Failing : Ink);
+    }
+}
+
+QString Footer(const QString& date, int page)
+{
+    return QStringLiteral("Quillane – fiche client du %1 – page %2 sur 2").arg(date).arg(page);
+}
+
+} // namespace
+
+QPageSize ClientSheetPageSize(const QLocale& locale)
+{
+    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem ||
+                        std::find(std::begin(LetterTerritories), std::end(LetterTerritories), locale.territory()) !=
+                            std::end(LetterTerritories);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRows)
+{
+    const QSizeF page = pageSize.size(QPageSize::Millimeter);
+    const auto side = [](int scale) { return PreviewSize * scale * 25.4 / SheetResolution; };
+    return LayOutClientSheet(page.width(), page.height(), side(SheetMockupScale), side(SheetVisionScale), contrastRows);
+}
+
+QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
+{
+    const std::vector<SheetContrastRow> contrasts =
+        ContrastSheetRows(MockupContrastPairs(sheet.roleColours, sheet.templates));
+    const ClientSheetLayout layout = ClientSheetLayoutFor(pageSize, int(contrasts.size()));
+    const QString date = QLocale(QLocale::French, QLocale::France).toString(sheet.date, QStringLiteral("d MMMM yyyy"));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QStringLiteral("Fiche client – Quillane"));
+    writer.setCreator(QStringLiteral("Quillane"));
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(SheetResolution);
+    QPainter painter(&writer);
+    // Images are written losslessly: the default would store them as JPEG, whose colours are near, not exact.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    SheetPainter page(painter);
+
+    // First page: the codes.
+    page.text(layout.title, QStringLiteral("Fiche client – couleurs de la page"), SheetFont(20, true));
+    page.text(layout.date, date, SheetFont(10), Muted);
+    page.swatch(layout.baseSwatch, ColourOf(sheet.palette[0]));
+    page.text(layout.baseLine,
+              QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
+              SheetFont(11));
+    PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l'une de l'autre"),
+                     QStringLiteral("Couleur"), PaletteSheetRows(sheet.palette, sheet.hue));
+    const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
+    PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
+                     roles);
+    page.text(layout.footer, Footer(date, 1), SheetFont(7.5), Muted);
+
+    // Second page: the mock-up, as each viewer sees it, and its contrasts.
+    writer.newPage();
+    QImage mockup;
+    RenderMockup(mockup, sheet.roleColours, sheet.templates);
+    page.text(layout.mockupHeading, QStringLiteral("Maquette de la page"), SheetFont(12, true));
+    page.picture(layout.mockup, mockup, SheetMockupScale);
+    page.text(layout.mockupNote,
+              QStringLiteral("L'aperçu de la composition, agrandi %1 fois sans lissage : chaque point de l'aperçu "
+                             "est un carré de %1 × %1 points.")
+                  .arg(SheetMockupScale),
+              SheetFont(9), Muted, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    for (int k = 0; k < RoleCount; ++k) {
+        page.swatch(layout.legendSwatches[k], ColourOf(roles[k].colour));
+        page.text(layout.legendTexts[k], QString::fromStdString(roles[k].name + "  " + roles[k].codes[0]),
+                  SheetFont(9));
+    }
+    page.text(layout.visionHeading, QStringLiteral("La maquette selon la vision des couleurs"), SheetFont(12, true));
+    for (int k = 0; k < SheetVisionCount; ++k) {
+        QImage seen;
+        SimulateColourVision(mockup, ColourVisionNames[k].vision, seen);
+        page.picture(layout.visions[k], seen, SheetVisionScale);
+        page.text(layout.visionCaptions[k], QString::fromUtf8(ColourVisionNames[k].name), SheetFont(8.5), Ink,
+                  Qt::AlignHCenter | Qt::AlignTop);
+    }
+    PaintContrastTable(page, layout.contrast, contrasts);
+    page.text(layout.thresholds, QString::fromStdString(ContrastThresholds()), SheetFont(8), Muted,
+              Qt::AlignLeft | Qt::AlignTop);
+    page.text(layout.footer, Footer(date, 2), SheetFont(7.5), Muted);
+    painter.end();
+    return bytes;
+}

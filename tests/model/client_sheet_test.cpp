@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/client_sheet_layout.h"
+#include "model/client_sheet_rows.h"
+#include "model/colour_notations.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Placed {
+    std::string what;
+    MmRect box;
+};
+
+bool Overlap(const MmRect& a, const MmRect& b)
+{
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+MmRect Whole(const SheetTable& table)
+{
+    const double left = table.columns.front().left;
+    return {left, table.top, table.columns.back().right() - left, table.bottom() - table.top};
+}
+
+TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLetter)
+{
+    struct Paper {
+        const char* name;
+        double width, height;
+    };
+    // The mock-up and its views at 5 and 2 pixels a pixel of 300 dpi; eight contrast rows are
+    // the most the mock-up has: two texts on four grounds.
+    const double mockup = 185 * 5 * 25.4 / 300, vision = 185 * 2 * 25.4 / 300;
+    for (const Paper& paper : {Paper{"A4", 210, 297}, Paper{"Letter", 215.9, 279.4}}) {
+        const ClientSheetLayout l = LayOutClientSheet(paper.width, paper.height, mockup, vision, 8);
+        std::vector<Placed> first = {{"title", l.title},
+                                     {"date", l.date},
+                                     {"base swatch", l.baseSwatch},
+                                     {"base line", l.baseLine},
+                                     {"palette heading", l.palette.heading},
+                                     {"palette", Whole(l.palette)},
+                                     {"roles heading", l.roles.heading},
+                                     {"roles", Whole(l.roles)},
+                                     {"footer", l.footer}};
+        std::vector<Placed> second = {{"mock-up heading", l.mockupHeading},
+                                      {"mock-up", l.mockup},
+                                      {"note", l.mockupNote},
+                                      {"vision heading", l.visionHeading},
+                                      {"contrast heading", l.contrast.heading},
+                                      {"contrast", Whole(l.contrast)},
+                                      {"thresholds", l.thresholds},
+                                      {"footer", l.footer}};
+        for (int k = 0; k < RoleCount; ++k) {
+            second.push_back({"legend swatch " + std::to_string(k), l.legendSwatches[k]});
+            second.push_back({"legend text " + std::to_string(k), l.legendTexts[k]});
+        }
+        for (int k = 0; k < SheetVisionCount; ++k) {
+            second.push_back({"vision " + std::to_string(k), l.visions[k]});
+            second.push_back({"caption " + std::to_string(k), l.visionCaptions[k]});
+        }
+        for (const auto* page : {&first, &second})
+            for (std::size_t a = 0; a < page->size(); ++a) {
+                const MmRect& box = (*page)[a].box;
+                const std::string what = std::string(paper.name) + " " + (*page)[a].what;
+                EXPECT_GE(box.left, 15.0) << what;
+                EXPECT_LE(box.right(), paper.width - 15.0) << what;
+                EXPECT_GE(box.top, 15.0) << what;
+                EXPECT_LE(box.bottom(), paper.height - 10.0) << what;
+                for (std::size_t b = a + 1; b < page->size(); ++b)
+                    EXPECT_FALSE(Overlap(box, (*page)[b].box)) << what << " and " << (*page)[b].what;
+            }
+        EXPECT_DOUBLE_EQ(l.palette.columns.front().left, paper.width - l.palette.columns.back().right())
+            << paper.name << ": the column is centred";
+    }
+}
+
+TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
+{
+    TPaletteEntries palette{};
+    for (int k = 0; k < PaletteSize; ++k) palette[k] = {k * 20, 255 - k * 20, 7};
+    const std::vector<SheetColourRow> rows = PaletteSheetRows(palette, 300);
+    ASSERT_EQ(rows.size(), std::size_t(PaletteSize));
+    EXPECT_EQ(rows[0].name, "Teinte 300°");
+    EXPECT_EQ(rows[2].name, "Teinte 0°") << "the hue comes round";
+    EXPECT_EQ(rows[11].name, "Teinte 270°");
+    for (int k = 0; k < PaletteSize; ++k)
+        for (std::size_t n = 0; n < ColourNotations.size(); ++n)
+            EXPECT_EQ(rows[k].codes[n], ColourNotations[n].write(palette[k]));
+
+    std::array<unsigned, RoleCount> roles{};
+    for (int r = 0; r < RoleCount; ++r) roles[r] = 0x00010101u * unsigned(r + 1);
+    const std::vector<SheetColourRow> roleRows = RoleSheetRows(roles);
+    std::vector<std::string> names;
+    for (const SheetColourRow& row : roleRows) names.push_back(row.name + " " + row.codes[0]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Fond de page #050505", "Dominante #010101", "Tonique #020202",
+                                               "3ème couleur #030303", "Typographie #040404"}));
+    EXPECT_EQ(BaseColourLine(180, 75, 40, {48, 192, 192}),
+              "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 40");
+}
+
+TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
+{
+    std::array<unsigned, RoleCount> roles{};
+    roles[roTypo] = 0x00000000;    // black
+    roles[roTonique] = 0x000000FF; // red: 4.0 on white
+    roles[roFond] = 0x00FFFFFF;    // white
+    roles[roDominante] = 0x00767676;
+    roles[roTroisieme] = 0x00FFFFFF;
+    const std::vector<ContrastPair> pairs = {{roTypo, ContrastGround::Fond, TextSize::Normal},
+                                             {roTypo, ContrastGround::Fond, TextSize::Large},
+                                             {roTonique, ContrastGround::Fond, TextSize::Large},
+                                             {roTonique, ContrastGround::ButtonGrey, TextSize::Normal}};
+    const std::vector<JudgedPair> judged = JudgeContrastPairs(pairs, {roles, 0x00777777});
+    ASSERT_EQ(judged.size(), pairs.size());
+    EXPECT_DOUBLE_EQ(judged[2].ratio, ContrastRatio({255, 0, 0}, {255, 255, 255}));
+    EXPECT_DOUBLE_EQ(judged[3].ratio, ContrastRatio({255, 0, 0}, {0x77, 0x77, 0x77}));
+
+    const std::vector<SheetContrastRow> rows = ContrastSheetRows(judged);
+    ASSERT_EQ(rows.size(), 3u) << "both sizes of Typo on the page share a row";
+    EXPECT_EQ(rows[0].text, "Typo");
+    EXPECT_EQ(rows[0].ground, "fond de page");
+    EXPECT_EQ(rows[0].ratio, "21,0:1");
+    EXPECT_EQ(rows[0].verdicts, (std::array<std::string, 2>{"AAA", "AAA"}));
+    EXPECT_EQ(rows[1].text, "Tonique");
+    EXPECT_EQ(rows[1].ratio, "3,9:1") << "cut, never rounded up";
+    EXPECT_EQ(rows[1].verdicts, (std::array<std::string, 2>{"insuffisant", "AA"}));
+    EXPECT_EQ(rows[1].fails, (std::array<bool, 2>{true, false}));
+    EXPECT_EQ(rows[2].ground, "gris des boutons");
+    EXPECT_EQ(rows[2].fails, (std::array<bool, 2>{true, true}));
+}
+
+} // namespace
