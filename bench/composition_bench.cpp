@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One eyedropper move over the wheel as the window handles it: the pixel read,
 // the role swatch, its hint, the preview rendered and everything repainted.
+#include "app/colour_vision_view.h"
 #include "app/depart.h"
 #include "app/globals.h"
 #include "model/palette.h"
@@ -28,7 +29,7 @@ void EyedropperMoveOverTheWheel(benchmark::State& state)
         QApplication::sendEvent(window.IM, &move);
         QApplication::processEvents();
     }
-    state.counters["renders"] = window.counters.previewRenders;
+    state.counters["renders"] = window.eventCounts().previewRenders;
 }
 BENCHMARK(EyedropperMoveOverTheWheel);
 
@@ -37,7 +38,7 @@ BENCHMARK(EyedropperMoveOverTheWheel);
 void RenderPreviewWithHintAndVision(benchmark::State& state)
 {
     TDepart window;
-    window.SetColourVision(ColourVision(state.range(0)));
+    window.findChild<ColourVisionView*>()->setVision(ColourVision(state.range(0)));
     for (auto _ : state) {
         ++RoleColour[roDominante]; // a new dominant colour each time, as during a pick
         window.RenderPreview();

@@ -58,7 +58,7 @@ void SliderNotification(benchmark::State& state)
         hue = (hue + 1) % 360;
         window.Tteinte->setPosition(hue);
     }
-    state.counters["computations"] = window.counters.paletteComputations;
+    state.counters["computations"] = window.eventCounts().paletteComputations;
 }
 BENCHMARK(SliderNotification)->Arg(-1)->Arg(7)->Arg(0)->ArgName("scheme");
 

@@ -95,7 +95,7 @@ void TDepart::SpeedButton8Click(QObject*)
     const auto complement = ComplementOf(Palette[0]);
     if (!complement) {
         // A grey has no hue: nothing changes, and a beep says so.
-        ++counters.greyComplementSignals;
+        ++counts.greyComplementSignals;
         QApplication::beep();
         return;
     }
@@ -109,4 +109,17 @@ void TDepart::TcodeMouseDown(QObject*)
     const int top = Tcode->y() + Tcode->rowPitch() * Tcode->row() - 4;
     Label9->move(Label9->x(), top);
     bcopy->move(bcopy->x(), top);
+}
+
+// Through the up-downs, so that each change runs the chain of an arrow click.
+void TDepart::SetBaseColour(const BaseColour& base)
+{
+    UDteinte->setPosition(base.hue);
+    UDsat->setPosition(base.saturation);
+    UDlum->setPosition(base.luminosity);
+}
+
+void TDepart::TakeBaseColour(const TPaletteEntry& colour)
+{
+    SetBaseColour(NearestBaseColour(colour, UDteinte->position()));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/client_sheet_export.h"
 
+#include "app/colour_export_menus.h"
 #include "app/depart.h"
 #include "app/globals.h"
 #include "pictures/client_sheet.h"
@@ -10,19 +11,20 @@
 #include <QLocale>
 #include <QMenu>
 
-ClientSheetExport::ClientSheetExport(TDepart* window) : QObject(window)
+ClientSheetExport::ClientSheetExport(TDepart* window, ColourExportMenus& exports, const QList<QMenu*>& menus)
+    : QObject(window)
 {
     exportAction = new QAction(QStringLiteral("Exporter la fiche client…"), this);
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     exportAction->setShortcutContext(Qt::WindowShortcut);
     window->addAction(exportAction);
-    for (QMenu* menu : {window->TcodeMenu, window->SImMenu}) {
+    for (QMenu* menu : menus) {
         menu->addSeparator();
         menu->addAction(exportAction);
     }
 
-    connect(exportAction, &QAction::triggered, this, [window] {
-        window->ExportFile(QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), [window] {
+    connect(exportAction, &QAction::triggered, this, [window, exports = &exports] {
+        exports->exportFile(QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), [window] {
             ClientSheet sheet;
             sheet.date = QDate::currentDate();
             sheet.hue = window->Tteinte->position();

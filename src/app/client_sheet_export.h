@@ -3,7 +3,9 @@
 
 #include <QObject>
 
+class ColourExportMenus;
 class QAction;
+class QMenu;
 class QLocale;
 class TDepart;
 
@@ -13,7 +15,8 @@ class TDepart;
 class ClientSheetExport : public QObject {
     Q_OBJECT
 public:
-    explicit ClientSheetExport(TDepart* window);
+    // Written through the export dialog of `exports`; listed in `menus`.
+    ClientSheetExport(TDepart* window, ColourExportMenus& exports, const QList<QMenu*>& menus);
 
     QAction* action() const { return exportAction; }
 

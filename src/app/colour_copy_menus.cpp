@@ -37,12 +37,12 @@ void AddCopyAs(QMenu* menu, QAction* before, std::function<TPaletteEntry()> colo
 
 } // namespace
 
-ColourCopyMenus::ColourCopyMenus(TDepart* window) : QObject(window)
+ColourCopyMenus::ColourCopyMenus(TDepart* window, QMenu* codeGridMenu) : QObject(window)
 {
     StringGrid* grid = window->Tcode;
-    const QList<QAction*> gridEntries = window->TcodeMenu->actions();
-    AddCopyAs(window->TcodeMenu, gridEntries.value(0), [grid] { return Palette[grid->row()]; });
-    if (!gridEntries.isEmpty()) window->TcodeMenu->insertSeparator(gridEntries.value(0));
+    const QList<QAction*> gridEntries = codeGridMenu->actions();
+    AddCopyAs(codeGridMenu, gridEntries.value(0), [grid] { return Palette[grid->row()]; });
+    if (!gridEntries.isEmpty()) codeGridMenu->insertSeparator(gridEntries.value(0));
 
     for (int r = 0; r < RoleCount; ++r) {
         Image* swatch = window->RoleSwatch(TRole(r));

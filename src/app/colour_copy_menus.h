@@ -17,7 +17,7 @@ class TDepart;
 class ColourCopyMenus : public QObject {
     Q_OBJECT
 public:
-    explicit ColourCopyMenus(TDepart* window);
+    ColourCopyMenus(TDepart* window, QMenu* codeGridMenu);
 
     QMenu* roleMenu(TRole role) const { return roleMenus[role]; }
 

@@ -28,40 +28,22 @@ void PrepareCompositionDialog(QFileDialog* dialog)
 
 } // namespace
 
-TDepart::FileSeams TDepart::DefaultFileSeams()
-{
-    FileSeams seams;
-    seams.chooseFile = [](QFileDialog* dialog) {
-        return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
-    };
-    seams.confirmReplace = [this](const QString& path) {
-        const QString question = QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
-                                     .arg(QFileInfo(path).fileName());
-        return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
-    };
-    seams.showMessage = [this](QMessageBox::Icon icon, const QString& text) {
-        QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
-        box.exec();
-    };
-    return seams;
-}
-
 void TDepart::bSauveCompoClick(QObject*)
 {
     PrepareCompositionDialog(SD());
-    const QString chosen = fileSeams.chooseFile(SD());
+    const QString chosen = questions.chooseFile(SD());
     if (chosen.isEmpty()) return;
     const QString path = CompositionSaveName(chosen);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
+    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure = SaveCompositionFile(path, RoleColour))
-        fileSeams.showMessage(QMessageBox::Critical, *failure);
+        questions.showMessage(QMessageBox::Critical, *failure);
 }
 
 void TDepart::BoucrirCompoClick(QObject*)
 {
     PrepareCompositionDialog(OD());
-    const QString chosen = fileSeams.chooseFile(OD());
+    const QString chosen = questions.chooseFile(OD());
     if (chosen.isEmpty()) return;
     OpenComposition(CompositionOpenName(chosen));
 }
@@ -69,13 +51,13 @@ void TDepart::BoucrirCompoClick(QObject*)
 void TDepart::OpenComposition(const QString& path)
 {
     if (!HasCompositionExtension(path)) {
-        fileSeams.showMessage(QMessageBox::NoIcon, NotACompositionText());
+        questions.showMessage(QMessageBox::NoIcon, NotACompositionText());
         return;
     }
     const CompositionFileRead read = ReadCompositionFile(path);
     if (!read.colours) {
         const bool notAComposition = read.message == NotACompositionText();
-        fileSeams.showMessage(notAComposition ? QMessageBox::NoIcon : QMessageBox::Critical, read.message);
+        questions.showMessage(notAComposition ? QMessageBox::NoIcon : QMessageBox::Critical, read.message);
         return;
     }
     for (TRole role : CompositionRoleOrder) FillRoleSwatch(role, (*read.colours)[role]);

@@ -37,15 +37,13 @@ void TDepart::FillRoleSwatch(TRole role, unsigned colour)
 
 void TDepart::RenderPreview()
 {
-    ++counters.previewRenders;
+    ++counts.previewRenders;
     RenderMockup(SIm->picture(), RoleColour, previewTemplates);
     SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, previewTemplates)));
-    ShowPreviewAsSeen();
+    emit previewRendered();
     SIm->pictureChanged();
 }
 
-// The picked role shows `colour` in its swatch, its code in the swatch's hint
-// and on the preview.
 void TDepart::ShowPickedColour(unsigned colour)
 {
     const TRole role = TRole(PickTarget);
@@ -111,7 +109,7 @@ void TDepart::C0MouseUp(QObject* Sender)
 
 void TDepart::FormMouseMove(QObject*)
 {
-    ++counters.formMouseMoves;
+    ++counts.formMouseMoves;
     if (PickTarget == -1) return;
     ShowPickedColour(SavedRoleColour);
 }

@@ -2,17 +2,12 @@
 // Start-up of the main window and the bindings of its events.
 #include "app/depart.h"
 
-#include "app/accessible_names.h"
-#include "app/client_sheet_export.h"
 #include "app/base_colour_rows.h"
-#include "app/colour_copy_menus.h"
-#include "app/colour_drags.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/harmony_rows.h"
-#include "app/keyboard_routes.h"
 #include "app/light_palette.h"
-#include "app/mockup_page_export.h"
+#include "app/window_features.h"
 #include "pictures/entry_colours.h"
 #include "pictures/icon_cursor.h"
 #include "pictures/raster.h"
@@ -45,31 +40,17 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     KeepLightPalette(this);
     setFixedSize(632, 471);
     setMouseTracking(true);
-    Depart = this;
     buildLayout();
     bindEvents();
-    bindShortcuts();
-    buildContextMenus();
-    bindColourPaste();
-    bindColourDrops();
-    bindColourVisionMenu();
-    bindColourExports();
-    bindScreenPicker();
     FormCreate();
-    new ColourCopyMenus(this);
-    new ColourDrags(this);
-    new ClientSheetExport(this);
-    new MockupPageExport(this);
-    // Beyond the layout: names for screen readers and a key for every command.
-    NameControlsForAccessibility(*this);
-    new KeyboardRoutes(*this);
+    AddWindowFeatures(*this, questions);
 }
 
 TDepart::~TDepart()
 {
-    // The globals point at controls that die with the window.
-    if (Depart != this) return;
-    Depart = nullptr;
+    // The globals point at controls that die with the window; a second window (never made
+    // by the program) would have overwritten them, and then leaves them alone.
+    if (PaletteShapes[0] != C0) return;
     PaletteShapes = {};
     BitmapTable = {};
     HarmonyRows = {};
@@ -86,7 +67,7 @@ void TDepart::FormCreate()
     Palette = {};
     Clipboard = QGuiApplication::clipboard();
     RegisterCursor(crPipette, QCursor(QPixmap::fromImage(DrawPipetteCursor()), PipetteHotSpot.x(), PipetteHotSpot.y()));
-    for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r);
+    for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r, SB->content());
     PaletteShapes = {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11};
     BitmapTable = {&bb0->picture(),  &bb1->picture(),  &bb2->picture(),  &bb3->picture(),  &bb4->picture(), nullptr,
                    &Bdom->picture(), &Bfix->picture(), &Bton->picture(), &Btro->picture(), &Btyp->picture()};

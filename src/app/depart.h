@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/event_counts.h"
+#include "app/user_questions.h"
 #include "model/roles.h"
-#include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,11 +20,9 @@ class QClipboard;
 class QComboBox;
 class QFileDialog;
 class QLabel;
-class QMenu;
 struct BaseColour;
 struct TPaletteEntry;
 class QPrinter;
-class ScreenPicker;
 class ScrollBox;
 class Shape;
 class SpeedButton;
@@ -80,24 +77,12 @@ public:
     SpeedButtonGroup* RoleButtons;
     Image* SIm;
 
-    // The right-button menus of the code grid and the preview.
-    QMenu *TcodeMenu = nullptr, *SImMenu = nullptr;
-    QMenu* IMMenu = nullptr; // the wheel's: its left button and moves stay the eyedropper's
-
-    // "Prélever à l'écran": a colour from anywhere on the screen.
-    ScreenPicker* screenPicker = nullptr;
-
     // Hidden holders of the mock-up templates
     Image *Bdom, *Bton, *Btro, *Bfix, *Btyp;
 
     // Save and open dialogs, made on first use.
     QFileDialog* SD();
     QFileDialog* OD();
-    QFileDialog* ED(); // exports of the palette and the composition
-    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
-    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
-    // failure is shown in French.
-    void ExportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
 
     // The printer that the print dialog sets up, made on first use.
     QPrinter* PD();
@@ -129,8 +114,6 @@ public:
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);
-    void OpenHelp(QObject* Sender);
-    void PasteBaseColour(QObject* Sender);
 
     // Routines
     void ComputePalette();
@@ -140,43 +123,25 @@ public:
     // The mock-up's templates, drawn once: the preview renders from them, and so
     // does everything else that shows the mock-up.
     const MockupTemplates& PreviewTemplates() const { return previewTemplates; }
+    // The picked role shows `colour` in its swatch, its code in the swatch's hint and on the preview.
+    void ShowPickedColour(unsigned colour);
+    void EndPicking(); // the role buttons up, the eyedropper put away
     void SetBaseColour(const BaseColour& base);
     // A colour that comes in (pasted, dropped) becomes the nearest base colour.
     void TakeBaseColour(const TPaletteEntry& colour);
     // A role given a colour from outside shows it as a pick does: swatch, hint, preview.
     void SetRoleColour(TRole role, unsigned colour);
-    // How the preview is shown; its picture is always the composition itself.
-    void SetColourVision(ColourVision vision);
-    ColourVision colourVision = ColourVision::Normal;
-
-    // How often the event chains ran, for those who check them.
-    struct Counters {
-        int paletteComputations = 0;
-        int formMouseMoves = 0;
-        int greyComplementSignals = 0;
-        int previewRenders = 0;
-        int wheelCopies = 0;   // the white-cornered wheels made for printing
-        int refusedPastes = 0; // clipboard texts that were no colour code
-    } counters;
 
     int Random(int range); // uniform 0 .. range - 1
 
-    // What the file handlers ask of the user; tests answer in its place.
-    struct FileSeams {
-        std::function<QString(QFileDialog*)> chooseFile; // empty when cancelled
-        std::function<bool(const QString& path)> confirmReplace;
-        std::function<void(QMessageBox::Icon, const QString& text)> showMessage;
-    };
-    FileSeams DefaultFileSeams();
-    FileSeams fileSeams = DefaultFileSeams();
+    // How often the event chains ran, for tests and benchmarks to read.
+    const EventCounts& eventCounts() const { return counts; }
+    // What the commands ask of the user; tests answer in the desktop's place.
+    UserQuestions& userQuestions() { return questions; }
 
-    // What the print commands ask of the user; tests answer in its place.
-    struct PrintSeams {
-        std::function<bool(QPrinter&)> choosePrinter; // the print dialog: true when accepted
-        std::function<void(const QString& text)> showFailure;
-    };
-    PrintSeams DefaultPrintSeams();
-    PrintSeams printSeams = DefaultPrintSeams();
+signals:
+    // The preview's picture was drawn afresh from the role colours.
+    void previewRendered();
 
 protected:
     bool event(QEvent* event) override;
@@ -190,30 +155,20 @@ private:
     void buildHarmonyArea();
     void buildCompositionArea();
     void bindEvents();
-    void bindShortcuts();
-    void buildContextMenus();
-    void bindColourPaste();
-    void bindColourDrops();
-    void bindColourVisionMenu();
-    void ShowPreviewAsSeen();
+    void firstActivation();
+
     // Before the layout, whose hidden template holders show these same pictures.
     const MockupTemplates previewTemplates = DrawMockupTemplates();
-    // The fixed elements as the chosen vision shows them, made once for each vision.
-    QImage simulatedFix;
-    ColourVision simulatedFixVision = ColourVision::Normal;
-    void bindColourExports();
-    void bindScreenPicker();
-    void firstActivation();
-    void ShowPickedColour(unsigned colour);
-    void EndPicking();
 
     QClipboard* Clipboard = nullptr;
     std::mt19937 randomGenerator;
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
     QFileDialog* openDialog = nullptr;
-    QFileDialog* exportDialog = nullptr;
 
     void ReportPrintFailure(const std::optional<QString>& failure);
     std::unique_ptr<QPrinter> printer;
+
+    EventCounts counts;
+    UserQuestions questions = DesktopQuestions(this);
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/globals.h"
 
-TDepart* Depart = nullptr;
 QString ProgramDir;
 TPaletteEntries Palette{};
 std::array<Shape*, PaletteSize> PaletteShapes{};

@@ -10,11 +10,9 @@
 
 class QImage;
 class Shape;
-class TDepart;
 struct THarmonyRow;
 
 // State shared by the main window's routines for the whole run.
-extern TDepart* Depart;
 extern QString ProgramDir;
 extern TPaletteEntries Palette;
 extern std::array<Shape*, PaletteSize> PaletteShapes;

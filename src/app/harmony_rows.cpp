@@ -7,7 +7,6 @@
 #include "app/globals.h"
 #include "pictures/entry_colours.h"
 #include "widgets/list_box.h"
-#include "widgets/scroll_box.h"
 #include "widgets/shape.h"
 
 std::array<THarmonyRow, HarmonyRowCount> HarmonyRows;
@@ -16,9 +15,9 @@ namespace {
 
 const QColor Silver(192, 192, 192);
 
-Shape* newRowShape(QRect geometry, const QColor& fill)
+Shape* newRowShape(QWidget* parent, QRect geometry, const QColor& fill)
 {
-    auto* shape = new Shape(Depart->SB->content());
+    auto* shape = new Shape(parent);
     shape->setGeometry(geometry);
     shape->setBrushColour(fill);
     shape->hide();
@@ -29,15 +28,15 @@ int barWidth(int swatchCount) { return HarmonySwatchPitch * swatchCount + 8; }
 
 } // namespace
 
-void CreateHarmonyRow(THarmonyRow& row, int r)
+void CreateHarmonyRow(THarmonyRow& row, int r, QWidget* parent)
 {
     const int top = HarmonyRowPitch * r;
     row.Row = r;
     row.Count = 0;
-    row.WhiteBar = newRowShape({8, top + 8, 158, 25}, Qt::white);
-    row.BlackBar = newRowShape({8, top + 33, 158, 25}, Qt::black);
+    row.WhiteBar = newRowShape(parent, {8, top + 8, 158, 25}, Qt::white);
+    row.BlackBar = newRowShape(parent, {8, top + 33, 158, 25}, Qt::black);
     for (int i = 0; i < HarmonyMaxSwatches; ++i)
-        row.Swatches[i] = newRowShape({HarmonySwatchPitch * i + 16, top + 16, 17, 33}, Silver);
+        row.Swatches[i] = newRowShape(parent, {HarmonySwatchPitch * i + 16, top + 16, 17, 33}, Silver);
 }
 
 void ShowHarmonyRow(THarmonyRow& row, const std::vector<int>& indices)

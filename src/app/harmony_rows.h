@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+class QWidget;
 class Shape;
 
 // One row of harmony swatches straddling a white and a black bar.
@@ -23,6 +24,7 @@ extern std::array<THarmonyRow, HarmonyRowCount> HarmonyRows;
 constexpr int HarmonyRowPitch = 58;
 constexpr int HarmonySwatchPitch = 25;
 
-void CreateHarmonyRow(THarmonyRow& row, int r);
+// The shapes of row `r`, made hidden in `parent` (the scroll box's content), which owns them.
+void CreateHarmonyRow(THarmonyRow& row, int r, QWidget* parent);
 void ShowHarmonyRow(THarmonyRow& row, const std::vector<int>& indices);
 void HideHarmonyRow(THarmonyRow& row);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_box.h"
 #include "app/command_line.h"
-#include "app/composition_drop.h"
 #include "app/depart.h"
 #include "app/identity.h"
 #include "app/no_display.h"
@@ -80,7 +79,6 @@ int main(int argc, char* argv[])
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            QGuiApplication::primaryScreen()->availableGeometry()));
     new TAboutBox(&window); // hidden until "?" shows it; the window owns it
-    new CompositionDrop(&window);
     window.show();
     // A file named on the command line (a file manager's "open with") opens once the
     // window is up, so that a refusal shows over it.

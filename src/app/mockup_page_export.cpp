@@ -5,6 +5,7 @@
 #include "app/depart.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
+#include "app/user_questions.h"
 #include "model/mockup_page.h"
 
 #include <QAction>
@@ -24,15 +25,15 @@ QString PageSaveName(const QString& chosen)
 
 } // namespace
 
-MockupPageExport::MockupPageExport(TDepart* window)
-    : QObject(window), window(window),
+MockupPageExport::MockupPageExport(TDepart* window, UserQuestions& questions, const QList<QMenu*>& menus)
+    : QObject(window), window(window), questions(questions),
       exportAction(new QAction(QStringLiteral("Exporter la maquette en HTML…"), window))
 {
     exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     exportAction->setShortcutContext(Qt::WindowShortcut);
     window->addAction(exportAction);
     // After the colour lists, with the other hand-overs of the whole page.
-    for (QMenu* menu : {window->SImMenu, window->TcodeMenu}) {
+    for (QMenu* menu : menus) {
         menu->addSeparator();
         menu->addAction(exportAction);
     }
@@ -53,12 +54,12 @@ QFileDialog* MockupPageExport::dialog()
 
 void MockupPageExport::exportPage()
 {
-    const QString chosen = window->fileSeams.chooseFile(dialog());
+    const QString chosen = questions.chooseFile(dialog());
     if (chosen.isEmpty()) return;
     const QString path = PageSaveName(chosen);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !window->fileSeams.confirmReplace(path)) return;
+    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure =
             SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(RoleColour))))
-        window->fileSeams.showMessage(QMessageBox::Critical, *failure);
+        questions.showMessage(QMessageBox::Critical, *failure);
 }

@@ -5,7 +5,9 @@
 
 class QAction;
 class QFileDialog;
+class QMenu;
 class TDepart;
+struct UserQuestions;
 
 // "Exporter la maquette en HTML…": the composition's mock-up written as a web page
 // (model/mockup_page.h) to a file chosen in a save dialog of its own, from the preview's
@@ -14,7 +16,7 @@ class TDepart;
 class MockupPageExport : public QObject {
     Q_OBJECT
 public:
-    explicit MockupPageExport(TDepart* window);
+    MockupPageExport(TDepart* window, UserQuestions& questions, const QList<QMenu*>& menus);
 
     QAction* action() const { return exportAction; }
 
@@ -23,6 +25,7 @@ private:
     QFileDialog* dialog(); // made on first use, shown again with the last folder and name
 
     TDepart* window;
+    UserQuestions& questions;
     QAction* exportAction;
     QFileDialog* saveDialog = nullptr;
 };

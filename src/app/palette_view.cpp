@@ -13,7 +13,7 @@
 
 void TDepart::ComputePalette()
 {
-    ++counters.paletteComputations;
+    ++counts.paletteComputations;
     const int hue = Tteinte->position();
     const int saturation = Tsaturation->position();
     const int luminosity = TLum->position();

@@ -9,8 +9,6 @@
 #include "widgets/image.h"
 #include "widgets/string_grid.h"
 
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 
 QPrinter* TDepart::PD()
@@ -20,31 +18,17 @@ QPrinter* TDepart::PD()
     return printer.get();
 }
 
-TDepart::PrintSeams TDepart::DefaultPrintSeams()
-{
-    PrintSeams seams;
-    seams.choosePrinter = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    seams.showFailure = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
-        box.exec();
-    };
-    return seams;
-}
-
 void TDepart::ReportPrintFailure(const std::optional<QString>& failure)
 {
-    if (failure) printSeams.showFailure(*failure);
+    if (failure) questions.showPrintFailure(*failure);
 }
 
 void TDepart::SpeedButton9Click(QObject*)
 {
-    if (!printSeams.choosePrinter(*PD())) return;
+    if (!questions.choosePrinter(*PD())) return;
     // The copy lives until the handler returns, whether the page went out or not.
     TPalettePage page{PrintedWheel(IM->picture()), {}, {}};
-    ++counters.wheelCopies;
+    ++counts.wheelCopies;
     for (int row = 0; row < PaletteSize; ++row) {
         const TPaletteEntry& entry = Palette[row];
         page.colours[row] = {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)};
@@ -56,7 +40,7 @@ void TDepart::SpeedButton9Click(QObject*)
 
 void TDepart::BimprimeCompoClick(QObject*)
 {
-    if (!printSeams.choosePrinter(*PD())) return;
+    if (!questions.choosePrinter(*PD())) return;
     // The preview and the codes as they stand now, also in the middle of a pick.
     TCompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
     for (int k = 0; k < PrintedRoleLineCount; ++k) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/base_colour_rows.h"
+#include "app/context_menus.h"
 #include "app/depart.h"
 #include "app/globals.h"
 #include "model/palette.h"
@@ -34,7 +35,17 @@ protected:
     void TearDown() override { window.reset(); }
 
     TDepart& w() { return *window; }
-    int computations() const { return window->counters.paletteComputations; }
+
+    // A feature the window carries beyond its own handlers (app/window_features.h).
+    template <typename Feature>
+    Feature& feature() const
+    {
+        auto* found = window->findChild<Feature*>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    const ContextMenus& menus() const { return feature<ContextMenus>(); }
+    int computations() const { return window->eventCounts().paletteComputations; }
 
     // Palette computations caused by `action`.
     template <typename Action>
@@ -48,10 +59,10 @@ protected:
     // Runs of the window's own pointer handler caused by a move over `over`.
     int formMovesOver(QWidget* over, QPoint at)
     {
-        const int before = window->counters.formMouseMoves;
+        const int before = window->eventCounts().formMouseMoves;
         QTest::mouseMove(over, at);
         QApplication::processEvents();
-        return window->counters.formMouseMoves - before;
+        return window->eventCounts().formMouseMoves - before;
     }
 
     // The preview the five role colours give, drawn apart from the window.

@@ -250,9 +250,9 @@ TEST_F(BaseColourControls, GreyComplementChangesNothingAndBeeps)
         w().Tsaturation->setPosition(saturation);
         w().TLum->setPosition(luminosity);
         w().CB->setCurrentIndex(3);
-        const int beeps = w().counters.greyComplementSignals;
+        const int beeps = w().eventCounts().greyComplementSignals;
         EXPECT_EQ(computationsDuring([&] { QTest::mouseClick(w().SpeedButton8, Qt::LeftButton); }), 0);
-        EXPECT_EQ(w().counters.greyComplementSignals, beeps + 1);
+        EXPECT_EQ(w().eventCounts().greyComplementSignals, beeps + 1);
         EXPECT_EQ(w().Tsaturation->position(), saturation);
         EXPECT_EQ(w().TLum->position(), luminosity);
         EXPECT_EQ(w().CB->currentIndex(), 3);

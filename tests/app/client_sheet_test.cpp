@@ -56,12 +56,12 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             filters = dialog->nameFilters();
             return answer;
         };
-        w().fileSeams.confirmReplace = [](const QString&) { return false; };
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().confirmReplace = [](const QString&) { return false; };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
     QAction* entry(QMenu* menu)
@@ -120,7 +120,7 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
     ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
     w().Tteinte->setPosition(200);
     w().SetRoleColour(roDominante, 0x00996633); // #336699: red in the lowest byte
-    const QString pdf = exportSheet(w().TcodeMenu);
+    const QString pdf = exportSheet(menus().codeGrid);
     EXPECT_EQ(filters, QStringList{"Documents PDF (*.pdf)"});
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(messages.empty());
@@ -156,7 +156,7 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
     w().TLum->setPosition(40);
     w().SetRoleColour(roTonique, 0x00010203);
-    const QString pdf = exportSheet(w().SImMenu);
+    const QString pdf = exportSheet(menus().preview);
     const QPageSize a4(QPageSize::A4);
     const ClientSheetLayout layout = ClientSheetLayoutFor(
         a4, int(ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())).size()));
@@ -220,12 +220,12 @@ TEST_F(ClientSheetExports, KeyWritesOnThePaperOfTheLocale)
 TEST_F(ClientSheetExports, CancelWritesNothingAndFailuresAreSaidInFrench)
 {
     answer.clear();
-    entry(w().SImMenu)->trigger();
+    entry(menus().preview)->trigger();
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     EXPECT_TRUE(messages.empty());
 
     answer = dir.filePath("absent/fiche.pdf");
-    entry(w().TcodeMenu)->trigger();
+    entry(menus().codeGrid)->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], QString::fromUtf8("Fichier introuvable\n") + QDir::toNativeSeparators(answer));
     EXPECT_FALSE(QFile::exists(answer));

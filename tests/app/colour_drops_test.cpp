@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/colour_drops.h"
+#include "app/colour_paste_command.h"
 #include "model/roles.h"
 #include "widgets/speed_button.h"
 
@@ -81,13 +82,13 @@ TEST_F(ColourDrop, OnTheWheelTheNearestBaseColourAsAPasteGivesIt)
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         const auto roles = RoleColour;
-        const int renders = w().counters.previewRenders;
+        const int renders = w().eventCounts().previewRenders;
         bool taken = false;
         EXPECT_EQ(computationsDuring([&] { taken = dropOn(w().IM, *c.data); }), c.computations);
         EXPECT_TRUE(taken);
         expectBase(c.hue, c.saturation, c.luminosity);
         EXPECT_EQ(RoleColour, roles);
-        EXPECT_EQ(w().counters.previewRenders, renders);
+        EXPECT_EQ(w().eventCounts().previewRenders, renders);
     }
 }
 
@@ -126,7 +127,7 @@ TEST_F(ColourDrop, WhatHoldsNoColourIsNotTakenAndChangesNothing)
         std::make_unique<QMimeData>(), XColor(QColor()),
     };
     const auto roles = RoleColour;
-    const int renders = w().counters.previewRenders;
+    const int renders = w().eventCounts().previewRenders;
     for (const auto& data : refused) {
         SCOPED_TRACE(data->text().toStdString());
         for (QWidget* target : std::initializer_list<QWidget*>{w().IM, w().bb0, w().bb3})
@@ -134,8 +135,8 @@ TEST_F(ColourDrop, WhatHoldsNoColourIsNotTakenAndChangesNothing)
     }
     expectBase(180, 75, 75);
     EXPECT_EQ(RoleColour, roles);
-    EXPECT_EQ(w().counters.previewRenders, renders);
-    EXPECT_EQ(w().counters.refusedPastes, 0) << "a refused drag does not beep";
+    EXPECT_EQ(w().eventCounts().previewRenders, renders);
+    EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), 0) << "a refused drag does not beep";
 }
 
 // Files are the window's to open, even where their names hold a code.

@@ -3,6 +3,8 @@
 // the preview, to files chosen in the save dialog and to the clipboard, read back.
 #include "app_fixture.h"
 
+#include "app/colour_export_menus.h"
+
 #include "model/colour_exports.h"
 
 #include <QAction>
@@ -71,15 +73,15 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             filters = dialog->nameFilters();
             return answer;
         };
-        w().fileSeams.confirmReplace = [this](const QString& path) {
+        w().userQuestions().confirmReplace = [this](const QString& path) {
             questions.push_back(path);
             return false;
         };
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
     void run(QMenu* menu, const char* text)
@@ -113,7 +115,7 @@ protected:
 TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
 {
     answer = dir.filePath("couleurs");
-    run(w().TcodeMenu, "Exporter en palette GIMP…");
+    run(menus().codeGrid, "Exporter en palette GIMP…");
     EXPECT_EQ(filters, QStringList{"Palettes GIMP (*.gpl)"});
     const QByteArray gpl = Contents(dir.filePath("couleurs.gpl"));
     const QString title = QStringLiteral("Quillane – palette de %1 (teinte %2, saturation %3, luminosité %4)")
@@ -125,16 +127,16 @@ TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
     EXPECT_EQ(ReadGimpPalette(QString::fromUtf8(gpl)), paletteShown());
 
     answer = dir.filePath("compo.tokens.json");
-    run(w().SImMenu, "Exporter en jetons de design…");
+    run(menus().preview, "Exporter en jetons de design…");
     EXPECT_EQ(filters, QStringList{"Jetons de design (*.tokens.json)"});
     EXPECT_EQ(ReadTokens(Contents(answer)), compositionShown());
 
     answer = dir.filePath("compo.CSS");
-    run(w().SImMenu, "Exporter en CSS…");
+    run(menus().preview, "Exporter en CSS…");
     EXPECT_EQ(Contents(answer).toStdString(), CssCustomProperties(CompositionNamedColours(RoleColour)));
 
     answer = dir.filePath("compo");
-    run(w().SImMenu, "Exporter en nuancier Adobe (ASE)…");
+    run(menus().preview, "Exporter en nuancier Adobe (ASE)…");
     EXPECT_EQ(filters, QStringList{"Nuanciers Adobe Swatch Exchange (*.ase)"});
     EXPECT_EQ(Contents(dir.filePath("compo.ase")).toStdString(),
               AdobeSwatchExchange(CompositionExportTitle(RoleColour), CompositionNamedColours(RoleColour)));
@@ -144,13 +146,13 @@ TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
 TEST_F(ColourExports, ClipboardEntriesHoldTheSameTexts)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    run(w().TcodeMenu, "Copier comme jetons de design");
+    run(menus().codeGrid, "Copier comme jetons de design");
     EXPECT_EQ(ReadTokens(clipboard->text().toUtf8()), paletteShown());
-    run(w().SImMenu, "Copier comme palette GIMP");
+    run(menus().preview, "Copier comme palette GIMP");
     EXPECT_EQ(ReadGimpPalette(clipboard->text()), compositionShown());
-    run(w().TcodeMenu, "Copier comme CSS");
+    run(menus().codeGrid, "Copier comme CSS");
     EXPECT_TRUE(clipboard->text().startsWith(":root {\n  --palette-0: " + w().Tcode->cell(0) + ";\n"));
-    for (QAction* action : w().TcodeMenu->actions())
+    for (QAction* action : menus().codeGrid->actions())
         EXPECT_FALSE(action->text().contains("ASE") && action->text().startsWith("Copier")) << "a binary file only";
 }
 
@@ -161,17 +163,17 @@ TEST_F(ColourExports, AddedSuffixAsksBeforeReplacingAndFailuresAreShown)
     existing.write("ancien");
     existing.close();
     answer = dir.filePath("garde");
-    run(w().SImMenu, "Exporter en CSS…");
+    run(menus().preview, "Exporter en CSS…");
     EXPECT_EQ(questions, std::vector<QString>{dir.filePath("garde.css")});
     EXPECT_EQ(Contents(dir.filePath("garde.css")), "ancien") << "refused: left as it was";
 
     answer = dir.filePath("absent/x.css");
-    run(w().SImMenu, "Exporter en CSS…");
+    run(menus().preview, "Exporter en CSS…");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains("x.css")) << messages[0].toStdString();
 
     answer.clear(); // cancelled
-    run(w().TcodeMenu, "Exporter en CSS…");
+    run(menus().codeGrid, "Exporter en CSS…");
     EXPECT_EQ(messages.size(), 1u);
 }
 

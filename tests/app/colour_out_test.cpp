@@ -71,8 +71,8 @@ TEST_F(ColourOut, GridMenuCopiesThePaletteColourOfTheCurrentRow)
 {
     QTest::mouseClick(w().Tcode, Qt::LeftButton, {}, gridRow(4));
     ASSERT_EQ(w().Tcode->row(), 4);
-    QMenu* copyAs = CopyAsMenu(w().TcodeMenu);
-    EXPECT_EQ(w().TcodeMenu->actions().value(0)->menu(), copyAs) << "first in the menu";
+    QMenu* copyAs = CopyAsMenu(menus().codeGrid);
+    EXPECT_EQ(menus().codeGrid->actions().value(0)->menu(), copyAs) << "first in the menu";
     expectCopiesAs(copyAs, Palette[4]);
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(6), "oklch(");
 

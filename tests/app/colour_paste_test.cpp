@@ -2,6 +2,8 @@
 // A colour code on the clipboard becomes the base colour, through the up-downs.
 #include "app_fixture.h"
 
+#include "app/colour_paste_command.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -63,12 +65,12 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         w().Tteinte->setPosition(c.startHue);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
         const auto paste = [&] {
-            if (c.byMenu) menuEntry(w().TcodeMenu, "Coller une couleur de base")->trigger();
+            if (c.byMenu) menuEntry(menus().codeGrid, "Coller une couleur de base")->trigger();
             else QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier);
         };
         EXPECT_EQ(computationsDuring(paste), c.computations);
         expectBase(c.hue, c.saturation, c.luminosity);
-        EXPECT_EQ(w().counters.refusedPastes, 0);
+        EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), 0);
     }
 }
 
@@ -78,9 +80,9 @@ TEST_F(ColourPaste, AnythingElseBeepsAndChangesNothing)
         SCOPED_TRACE(text);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
         w().CB->setCurrentIndex(3);
-        const int refused = w().counters.refusedPastes;
+        const int refused = feature<ColourPasteCommand>().refusedPastes();
         EXPECT_EQ(computationsDuring([&] { QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier); }), 0);
-        EXPECT_EQ(w().counters.refusedPastes, refused + 1);
+        EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), refused + 1);
         EXPECT_EQ(w().CB->currentIndex(), 3);
         expectBase(180, 75, 75);
     }
@@ -93,7 +95,7 @@ TEST_F(ColourPaste, TheEditsKeepPastingText)
     w().Esat->selectAll();
     QTest::keyClick(w().Esat, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w().Esat->text(), "40");
-    EXPECT_EQ(w().counters.refusedPastes, 0) << "the window's paste did not run";
+    EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), 0) << "the window's paste did not run";
     expectBase(180, 40, 75);
 }
 
@@ -101,8 +103,8 @@ TEST_F(ColourPaste, RightButtonOnTheGridOpensItsMenu)
 {
     QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {10, 20});
     QApplication::sendEvent(w().Tcode, &menuRequest);
-    EXPECT_TRUE(w().TcodeMenu->isVisible());
-    w().TcodeMenu->hide();
+    EXPECT_TRUE(menus().codeGrid->isVisible());
+    menus().codeGrid->hide();
 }
 
 } // namespace

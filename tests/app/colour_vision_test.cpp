@@ -27,7 +27,7 @@ class ColourVisionMenu : public MainWindowTest {
 protected:
     QAction* entry(const char* text) const
     {
-        for (QAction* action : window->SImMenu->actions())
+        for (QAction* action : menus().preview->actions())
             if (action->text() == QString::fromUtf8(text)) return action;
         ADD_FAILURE() << "no entry " << text;
         return nullptr;
@@ -35,7 +35,7 @@ protected:
     QStringList checkedEntries() const
     {
         QStringList checked;
-        for (QAction* action : window->SImMenu->actions())
+        for (QAction* action : menus().preview->actions())
             if (action->isChecked()) checked << action->text();
         return checked;
     }
@@ -48,7 +48,7 @@ protected:
     {
         const QString path = dir.filePath("compo.cmp");
         QFile::remove(path);
-        w().fileSeams.chooseFile = [path](QFileDialog*) { return path; };
+        w().userQuestions().chooseFile = [path](QFileDialog*) { return path; };
         QTest::mouseClick(w().bSauveCompo, Qt::LeftButton);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -56,7 +56,7 @@ protected:
     QImage printedComposition()
     {
         const QString pdf = dir.filePath("page.pdf");
-        w().printSeams.choosePrinter = [pdf](QPrinter& printer) {
+        w().userQuestions().choosePrinter = [pdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -75,7 +75,7 @@ protected:
 TEST_F(ColourVisionMenu, OneEntryOfFiveIsChecked)
 {
     QStringList texts;
-    for (QAction* action : w().SImMenu->actions())
+    for (QAction* action : menus().preview->actions())
         if (action->isCheckable()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Vision normale", "Protanopie", QString::fromUtf8("Deutéranopie"), "Tritanopie",
                                   "Achromatopsie"}));
@@ -125,8 +125,8 @@ TEST_F(ColourVisionMenu, RightButtonOnThePreviewOpensItsMenu)
 {
     QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {90, 90});
     QApplication::sendEvent(w().SIm, &menuRequest);
-    EXPECT_TRUE(w().SImMenu->isVisible());
-    w().SImMenu->hide();
+    EXPECT_TRUE(menus().preview->isVisible());
+    menus().preview->hide();
 }
 
 } // namespace

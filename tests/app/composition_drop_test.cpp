@@ -2,7 +2,6 @@
 // A file dropped on the window opens as "Ouvrir" opens it.
 #include "app_fixture.h"
 
-#include "app/composition_drop.h"
 #include "app/composition_files.h"
 
 #include <QDropEvent>
@@ -21,8 +20,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        new CompositionDrop(window.get());
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
     // Drags `urls` over `target` (the window itself by default) and drops them; whether the
@@ -61,12 +59,12 @@ const QByteArray Composition = "Ce mod\xE8le de composition utilise les couleurs
 TEST_F(CompositionDropTest, ADroppedCompositionOpens)
 {
     const QString path = write("déposée.CMP", Composition);
-    const int renders = w().counters.previewRenders;
+    const int renders = w().eventCounts().previewRenders;
     EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
-    EXPECT_EQ(w().counters.previewRenders, renders + 1);
+    EXPECT_EQ(w().eventCounts().previewRenders, renders + 1);
 }
 
 // The wheel and the role swatches take dropped colours; a file dropped over them is still the

@@ -3,6 +3,7 @@
 // buttons; the dialogs and message boxes are answered by the test.
 #include "app_fixture.h"
 
+#include "app/colour_export_menus.h"
 #include "app/composition_files.h"
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
@@ -41,18 +42,18 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             shownDialog = dialog;
             suffix = dialog->defaultSuffix();
             filters = dialog->nameFilters();
             directory = dialog->directory().absolutePath() + '/';
             return answer;
         };
-        w().fileSeams.confirmReplace = [this](const QString& path) {
+        w().userQuestions().confirmReplace = [this](const QString& path) {
             questions.push_back(path);
             return replace;
         };
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     }
 
     QString at(const QString& name) const { return dir.filePath(name); }
@@ -148,7 +149,7 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
     };
     const std::array<unsigned, RoleCount> before = RoleColour;
     const QImage preview = w().SIm->picture();
-    const int renders = w().counters.previewRenders;
+    const int renders = w().eventCounts().previewRenders;
     for (const auto& [path, message] : cases) {
         messages.clear();
         answer = path;
@@ -158,7 +159,7 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
     }
     EXPECT_EQ(RoleColour, before);
     EXPECT_EQ(w().SIm->picture(), preview);
-    EXPECT_EQ(w().counters.previewRenders, renders);
+    EXPECT_EQ(w().eventCounts().previewRenders, renders);
 }
 
 TEST_F(CompositionFiles, CancellingADialogDoesNothing)
@@ -176,7 +177,7 @@ TEST_F(CompositionFiles, TheOpenDialogListsCompositionsWhateverTheirCase)
 {
     for (const char* name : {"compo.cmp", "COMPO.CMP", "notes.txt"}) Write(at(name), "x");
     QFileDialog* dialog = w().OD();
-    w().fileSeams.chooseFile = [&](QFileDialog* shown) {
+    w().userQuestions().chooseFile = [&](QFileDialog* shown) {
         shown->setDirectory(dir.path());
         return QString();
     };
@@ -197,7 +198,7 @@ TEST_F(CompositionFiles, EveryFileDialogHidesItsCompletionListWhenItCloses)
 {
     // Qt reuses the dialog's completer, whose list, a popup of its own, would otherwise
     // stay on screen and take the next key and click.
-    QFileDialog* const dialogs[] = {w().SD(), w().OD(), w().ED()};
+    QFileDialog* const dialogs[] = {w().SD(), w().OD(), feature<ColourExportMenus>().dialog()};
     for (QFileDialog* dialog : dialogs)
         for (const bool accepted : {true, false}) {
             dialog->open();

@@ -45,7 +45,7 @@ protected:
     TDepart& w() const { return *window; }
 
     Rgb24 swatchShows(TRole role) const { return PixelAt(w().RoleSwatch(role)->picture(), 8, 8); }
-    int renders() const { return window->counters.previewRenders; }
+    int renders() const { return window->eventCounts().previewRenders; }
 
     // The preview the five role colours give, drawn apart from the window.
 

@@ -108,6 +108,11 @@ wait_for test -s page.html || fail "the page export dialog did not write page.ht
 grep -q '<html lang="fr">' page.html || fail "page.html is not the mock-up's web page"
 use_dialog ctrl+shift+h autre Escape "cancelling the page export"
 [ "$(ls ./*.html)" = "./page.html" ] || fail "cancelling the page export wrote a file: $(ls ./*.html)"
+use_dialog ctrl+shift+f fiche Return "exporting the client sheet as fiche"
+wait_for test -s fiche.pdf || fail "the export dialog did not write fiche.pdf"
+[ "$(head -c 5 fiche.pdf)" = "%PDF-" ] || fail "fiche.pdf is not a PDF"
+use_dialog ctrl+shift+f autre Escape "cancelling the client sheet's export"
+[ "$(ls ./*.pdf)" = "./fiche.pdf" ] || fail "cancelling the client sheet's export wrote a file: $(ls ./*.pdf)"
 # The last shortcut still reaches the window.
 xdotool key ctrl+o
 wait_for one_other || fail "Ctrl+O showed no dialog at the end"

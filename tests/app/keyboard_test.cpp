@@ -70,8 +70,8 @@ TEST_F(Keyboard, ASessionWithoutThePointerSetsTheBaseColourGivesEveryRoleAColour
     PointerEventCount pointer;
     const QString saved = dir.filePath("clavier.cmp");
     const QString pdf = dir.filePath("clavier.pdf");
-    w().fileSeams.chooseFile = [saved](QFileDialog*) { return saved; };
-    w().printSeams.choosePrinter = [pdf](QPrinter& printer) {
+    w().userQuestions().chooseFile = [saved](QFileDialog*) { return saved; };
+    w().userQuestions().choosePrinter = [pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
@@ -126,7 +126,7 @@ TEST_F(Keyboard, ASessionWithoutThePointerSetsTheBaseColourGivesEveryRoleAColour
 TEST_F(Keyboard, ArrowsStepThroughThePaletteAsThePointerWouldAndEscapeGivesBackTheSavedColour)
 {
     w().Bdominante->click(); // armed with the pointer
-    const int rendersBefore = w().counters.previewRenders;
+    const int rendersBefore = w().eventCounts().previewRenders;
     press(Qt::Key_Left);
     EXPECT_EQ(RoleColour[roDominante], colourOf(11)) << "left from the start goes to the last colour";
     EXPECT_EQ(w().bb0->toolTip(), w().Tcode->cell(11));
@@ -136,7 +136,7 @@ TEST_F(Keyboard, ArrowsStepThroughThePaletteAsThePointerWouldAndEscapeGivesBackT
     EXPECT_EQ(RoleColour[roDominante], colourOf(9));
     press(Qt::Key_Down);
     EXPECT_EQ(RoleColour[roDominante], colourOf(10));
-    EXPECT_EQ(w().counters.previewRenders - rendersBefore, 4);
+    EXPECT_EQ(w().eventCounts().previewRenders - rendersBefore, 4);
     EXPECT_EQ(w().Tteinte->position(), 180) << "the arrows went to the pick, not to the focused slider";
 
     press(Qt::Key_Escape);
@@ -175,8 +175,8 @@ TEST_F(Keyboard, EveryButtonHasAKeyThatRunsItAndItsHintSaysWhich)
         {w().SpeedButton10, Qt::Key_F1, Qt::ControlModifier, "Ctrl+F1"}, // last: it shows the modal About box
     };
     auto* box = new TAboutBox(window.get());
-    w().fileSeams.chooseFile = [](QFileDialog*) { return QString(); };
-    w().printSeams.choosePrinter = [](QPrinter&) { return false; };
+    w().userQuestions().chooseFile = [](QFileDialog*) { return QString(); };
+    w().userQuestions().choosePrinter = [](QPrinter&) { return false; };
     for (const Case& c : cases) {
         const QString hint = routes->shownHint(c.button);
         EXPECT_TRUE(hint.startsWith(c.button->toolTip() + "\nClavier : " + c.keysInHint)) << hint.toStdString();

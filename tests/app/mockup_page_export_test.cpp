@@ -34,16 +34,16 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             filters = dialog->nameFilters();
             ++dialogs;
             return answer;
         };
-        w().fileSeams.confirmReplace = [this](const QString& path) {
+        w().userQuestions().confirmReplace = [this](const QString& path) {
             questions.push_back(path);
             return false;
         };
-        w().fileSeams.showMessage = [this](QMessageBox::Icon icon, const QString& text) {
+        w().userQuestions().showMessage = [this](QMessageBox::Icon icon, const QString& text) {
             EXPECT_EQ(icon, QMessageBox::Critical);
             messages.push_back(text);
         };
@@ -65,8 +65,8 @@ TEST_F(MockupPageExportTest, BothMenusAndTheKeyWriteThePageOfTheColoursShown)
         const char *chosen, *written;
     };
     const Route routes[] = {
-        {"preview's menu", [this] { PageEntry(w().SImMenu)->trigger(); }, "page", "page.html"},
-        {"code grid's menu", [this] { PageEntry(w().TcodeMenu)->trigger(); }, "page.HTM", "page.HTM"},
+        {"preview's menu", [this] { PageEntry(menus().preview)->trigger(); }, "page", "page.html"},
+        {"code grid's menu", [this] { PageEntry(menus().codeGrid)->trigger(); }, "page.HTM", "page.HTM"},
         {"Ctrl+Maj+H", [this] { QTest::keyClick(&w(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier); },
          "clavier.html", "clavier.html"},
     };
@@ -89,7 +89,7 @@ TEST_F(MockupPageExportTest, CancelledRefusedOrFailedWritesNothing)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("ancien");
     existing.close();
-    QAction* entry = PageEntry(w().SImMenu);
+    QAction* entry = PageEntry(menus().preview);
     ASSERT_TRUE(entry);
 
     answer.clear(); // the dialog cancelled

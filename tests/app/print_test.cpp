@@ -76,13 +76,13 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(work.isValid());
         pdf = work.filePath("page.pdf");
-        w().printSeams.choosePrinter = [this](QPrinter& printer) {
+        w().userQuestions().choosePrinter = [this](QPrinter& printer) {
             ++dialogsShown;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return acceptDialog;
         };
-        w().printSeams.showFailure = [this](const QString& message) { failures.append(message); };
+        w().userQuestions().showPrintFailure = [this](const QString& message) { failures.append(message); };
     }
 
     // Printer pixels to rendered pixels: the printable area starts at the page's margins.
@@ -223,9 +223,9 @@ TEST_F(Printing, CancellingTheDialogPrintsNothingAndCopiesNoWheel)
 {
     acceptDialog = false;
     for (SpeedButton* button : {w().SpeedButton9, w().BimprimeCompo}) {
-        const int copies = w().counters.wheelCopies;
+        const int copies = w().eventCounts().wheelCopies;
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(w().counters.wheelCopies, copies);
+        EXPECT_EQ(w().eventCounts().wheelCopies, copies);
         EXPECT_FALSE(QFile::exists(pdf));
     }
     EXPECT_EQ(dialogsShown, 2);

@@ -66,14 +66,16 @@ QVariantMap WithColour(double r, double g, double b)
 
 class PortalPick : public MainWindowTest {
 protected:
+    ScreenPicker* picker() const { return &feature<ScreenPicker>(); }
+
     void SetUp() override
     {
         MainWindowTest::SetUp();
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        w().screenPicker->route = ScreenPickRoute::Portal;
-        w().screenPicker->bus = QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress), "quillane");
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        picker()->route = ScreenPickRoute::Portal;
+        picker()->bus = QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress), "quillane");
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
         portalBus = QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress), "portal");
         portal.bus = &portalBus;
     }
@@ -112,7 +114,7 @@ protected:
     {
         return {{window->Tteinte->position(), window->Tsaturation->position(), window->TLum->position()},
                 RoleColour,
-                window->counters.previewRenders};
+                window->eventCounts().previewRenders};
     }
 
     QDBusConnection portalBus{QString()};
@@ -123,10 +125,10 @@ protected:
 TEST_F(PortalPick, AColourBecomesTheBaseColourWithoutHoldingTheWindow)
 {
     servePortal();
-    QSignalSpy picked(w().screenPicker, &ScreenPicker::picked);
+    QSignalSpy picked(picker(), &ScreenPicker::picked);
     askPortal();
     EXPECT_EQ(portal.parentWindow, QStringLiteral("x11:%1").arg(w().winId(), 0, 16));
-    EXPECT_TRUE(w().screenPicker->busy());
+    EXPECT_TRUE(picker()->busy());
     // While the portal waits for the user, the window still answers.
     EXPECT_EQ(computationsDuring([&] { w().Tsaturation->setPosition(40); }), 1);
     QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier); // a second pick waits for the first
@@ -140,7 +142,7 @@ TEST_F(PortalPick, AColourBecomesTheBaseColourWithoutHoldingTheWindow)
     const BaseColour expected = NearestBaseColour({0x08, 0x8E, 0xBD}, hue);
     EXPECT_EQ(shown().base, expected);
     expectRowsAgree();
-    EXPECT_FALSE(w().screenPicker->busy());
+    EXPECT_FALSE(picker()->busy());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -180,14 +182,14 @@ TEST_F(PortalPick, OtherAnswersChangeNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
-        QSignalSpy cancelled(w().screenPicker, &ScreenPicker::cancelled);
-        QSignalSpy failed(w().screenPicker, &ScreenPicker::failed);
+        QSignalSpy cancelled(picker(), &ScreenPicker::cancelled);
+        QSignalSpy failed(picker(), &ScreenPicker::failed);
         portal.calls = 0;
         askPortal();
         const Shown before = shown();
         const int computed = computations();
         portal.answer(c.code, c.results);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w().screenPicker->busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker()->busy(); }, 5000));
         QTest::qWait(20);
         EXPECT_EQ(shown(), before);
         EXPECT_EQ(computations(), computed);
@@ -214,14 +216,14 @@ TEST_F(PortalPick, WithoutAPortalOneLineSaysSo)
         EXPECT_EQ(messages, std::vector<QString>{ScreenPicker::NoRouteText});
         EXPECT_EQ(portal.calls, 0);
         EXPECT_EQ(computations(), computed);
-        EXPECT_FALSE(w().screenPicker->busy());
+        EXPECT_FALSE(picker()->busy());
     }
 }
 
 TEST_F(PortalPick, EveryMenuOffersTheScreenEyedropper)
 {
     servePortal();
-    for (QMenu* menu : {w().IMMenu, w().TcodeMenu, w().SImMenu}) {
+    for (QMenu* menu : {menus().wheel, menus().codeGrid, menus().preview}) {
         QAction* entry = nullptr;
         for (QAction* action : menu->actions())
             if (action->text() == QString::fromUtf8("Prélever à l'écran")) entry = action;
@@ -232,7 +234,7 @@ TEST_F(PortalPick, EveryMenuOffersTheScreenEyedropper)
         ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 1; }, 5000));
         QTest::qWait(50);
         portal.answer(1, {});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w().screenPicker->busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker()->busy(); }, 5000));
     }
 }
 

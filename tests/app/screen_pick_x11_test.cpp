@@ -51,6 +51,8 @@ void PointerTo(QPoint at)
 
 class X11Pick : public MainWindowTest {
 protected:
+    ScreenPicker* picker() const { return &feature<ScreenPicker>(); }
+
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -58,8 +60,8 @@ protected:
         w().move(0, 0);
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        ASSERT_EQ(w().screenPicker->route, ScreenPickRoute::X11);
-        w().fileSeams.showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+        ASSERT_EQ(picker()->route, ScreenPickRoute::X11);
+        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
         target.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
         QTest::qWait(100); // painted on the server
@@ -72,7 +74,7 @@ protected:
         // After a pick the window has the keyboard again, as soon as the server says so.
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
-        ScreenMagnifier* lens = w().screenPicker->magnifier();
+        ScreenMagnifier* lens = picker()->magnifier();
         EXPECT_NE(lens, nullptr);
         if (!lens) return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return lens->holding(); }, 5000));
@@ -90,7 +92,7 @@ protected:
     {
         return {{window->Tteinte->position(), window->Tsaturation->position(), window->TLum->position()},
                 RoleColour,
-                window->counters.previewRenders,
+                window->eventCounts().previewRenders,
                 PickTarget};
     }
 
@@ -142,7 +144,7 @@ TEST_F(X11Pick, AClickSetsTheNearestBaseColour)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour.name().toStdString());
-        QSignalSpy picked(w().screenPicker, &ScreenPicker::picked);
+        QSignalSpy picked(picker(), &ScreenPicker::picked);
         ASSERT_NE(startPick(Target.topLeft() + QPoint(5, 5)), nullptr);
         PointerTo(c.at);
         const int hue = w().UDteinte->position();
@@ -153,7 +155,7 @@ TEST_F(X11Pick, AClickSetsTheNearestBaseColour)
         expected.hue = std::max(expected.hue, HueEditLow); // the hue row holds 0 at 1, as for a pasted code
         EXPECT_EQ(shown().base, expected);
         expectRowsAgree();
-        EXPECT_FALSE(w().screenPicker->magnifier()->isVisible());
+        EXPECT_FALSE(picker()->magnifier()->isVisible());
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -178,7 +180,7 @@ TEST_F(X11Pick, EscapeOrARightClickChangesNothing)
     QTest::mouseClick(w().Btypo, Qt::LeftButton);
     for (const QStringList& giveUp : {QStringList{"key", "Escape"}, QStringList{"click", "3"}}) {
         SCOPED_TRACE(giveUp.join(' ').toStdString());
-        QSignalSpy cancelled(w().screenPicker, &ScreenPicker::cancelled);
+        QSignalSpy cancelled(picker(), &ScreenPicker::cancelled);
         ScreenMagnifier* lens = startPick(Corner + QPoint(10, 10));
         ASSERT_NE(lens, nullptr);
         const Shown before = shown();
@@ -201,7 +203,7 @@ TEST_F(X11Pick, EscapeOrARightClickChangesNothing)
 
 TEST_F(X11Pick, ArrowKeysStepThePointerAndEnterPicks)
 {
-    QSignalSpy picked(w().screenPicker, &ScreenPicker::picked);
+    QSignalSpy picked(picker(), &ScreenPicker::picked);
     ScreenMagnifier* lens = startPick(Corner - QPoint(1, 0)); // the bottom-left quadrant's last column
     ASSERT_NE(lens, nullptr);
     ASSERT_EQ(lens->colour(), BottomLeft);

@@ -20,11 +20,11 @@ protected:
         MainWindowTest::SetUp();
         w().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        w().fileSeams.chooseFile = [this](QFileDialog* dialog) {
+        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             shown.push_back(dialog == w().SD() ? "save" : dialog == w().OD() ? "open" : "other");
             return QString(); // cancelled
         };
-        w().printSeams.choosePrinter = [this](QPrinter&) {
+        w().userQuestions().choosePrinter = [this](QPrinter&) {
             shown.push_back("print");
             return false;
         };

@@ -217,7 +217,6 @@ TEST(MainWindow, LeavesNoGlobalPointingAtItsControls)
     auto window = std::make_unique<TDepart>();
     ASSERT_NE(PaletteShapes[0], nullptr);
     window.reset();
-    EXPECT_EQ(Depart, nullptr);
     for (Shape* shape : PaletteShapes) EXPECT_EQ(shape, nullptr);
     for (QImage* picture : BitmapTable) EXPECT_EQ(picture, nullptr);
     for (const THarmonyRow& row : HarmonyRows) {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The palette (code grid's menu) and the composition (preview's menu) exported for
-// other tools: to a file through a save dialog, or to the clipboard.
-#include "app/depart.h"
+#include "app/colour_export_menus.h"
 
 #include "app/composition_files.h"
+#include "app/depart.h"
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "model/colour_exports.h"
@@ -11,6 +10,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -43,16 +44,9 @@ QString ExportSaveName(const QString& chosen, const QString& suffix)
 
 } // namespace
 
-QFileDialog* TDepart::ED()
-{
-    if (!exportDialog) {
-        exportDialog = NewFileDialog(this, QFileDialog::AcceptSave);
-        exportDialog->setDirectory(ProgramDir);
-    }
-    return exportDialog;
-}
-
-void TDepart::bindColourExports()
+ColourExportMenus::ColourExportMenus(TDepart& window, UserQuestions& questions, QMenu* paletteMenu,
+                                     QMenu* compositionMenu)
+    : QObject(&window), window(window), questions(questions)
 {
     struct Source {
         QMenu* menu;
@@ -60,10 +54,12 @@ void TDepart::bindColourExports()
         std::vector<NamedColour> (*colours)();
     };
     const Source sources[] = {
-        {TcodeMenu,
-         [this] { return PaletteExportTitle(Tteinte->position(), Tsaturation->position(), TLum->position()); },
+        {paletteMenu,
+         [w = &window] {
+             return PaletteExportTitle(w->Tteinte->position(), w->Tsaturation->position(), w->TLum->position());
+         },
          [] { return PaletteNamedColours(Palette); }},
-        {SImMenu, [] { return CompositionExportTitle(RoleColour); },
+        {compositionMenu, [] { return CompositionExportTitle(RoleColour); },
          [] { return CompositionNamedColours(RoleColour); }},
     };
     for (const Source& source : sources) {
@@ -72,26 +68,36 @@ void TDepart::bindColourExports()
             const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
                     [this, text, &format] {
-                        ExportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
+                        exportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
                     });
         }
         for (const ExportFormat& format : ExportFormats) {
             if (!format.copyText) continue;
             const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.copyText)), &QAction::triggered, this,
-                    [this, text] { Clipboard->setText(QString::fromStdString(text())); });
+                    [text] { QGuiApplication::clipboard()->setText(QString::fromStdString(text())); });
         }
     }
 }
 
-void TDepart::ExportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write)
+QFileDialog* ColourExportMenus::dialog()
 {
-    ED()->setNameFilter(filter);
-    const QString chosen = fileSeams.chooseFile(ED());
+    if (!saveDialog) {
+        saveDialog = NewFileDialog(&window, QFileDialog::AcceptSave);
+        saveDialog->setDirectory(ProgramDir);
+    }
+    return saveDialog;
+}
+
+void ColourExportMenus::exportFile(const QString& filter, const QString& suffix,
+                                   const std::function<QByteArray()>& write)
+{
+    dialog()->setNameFilter(filter);
+    const QString chosen = questions.chooseFile(dialog());
     if (chosen.isEmpty()) return;
     const QString path = ExportSaveName(chosen, suffix);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !fileSeams.confirmReplace(path)) return;
+    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure = SaveFileAtomically(path, write()))
-        fileSeams.showMessage(QMessageBox::Critical, *failure);
+        questions.showMessage(QMessageBox::Critical, *failure);
 }

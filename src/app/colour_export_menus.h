@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QFileDialog;
+class QMenu;
+class TDepart;
+struct UserQuestions;
+
+// The palette (from the code grid's menu) and the composition (from the preview's menu)
+// exported for other tools: CSS, GIMP palette, design tokens and Adobe swatch exchange, to
+// a file chosen in a save dialog of their own, or as text to the clipboard.
+class ColourExportMenus : public QObject {
+    Q_OBJECT
+public:
+    ColourExportMenus(TDepart& window, UserQuestions& questions, QMenu* paletteMenu, QMenu* compositionMenu);
+
+    QFileDialog* dialog(); // made on first use, shown again with the last folder
+    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
+    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
+    // failure is shown in French. Other exports (the client sheet) write through it too.
+    void exportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
+
+private:
+    TDepart& window;
+    UserQuestions& questions;
+    QFileDialog* saveDialog = nullptr;
+};

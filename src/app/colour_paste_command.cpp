@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/colour_paste_command.h"
+
+#include "app/depart.h"
+#include "model/colour_code.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+ColourPasteCommand::ColourPasteCommand(TDepart& window, QMenu* codeGridMenu) : QObject(&window), window(window)
+{
+    auto* action = new QAction(QStringLiteral("Coller une couleur de base"), &window);
+    action->setShortcut(QKeySequence::Paste);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, &ColourPasteCommand::paste);
+    window.addAction(action);
+    codeGridMenu->addAction(action);
+}
+
+void ColourPasteCommand::paste()
+{
+    const auto colour = ParseColourCode(QGuiApplication::clipboard()->text().toStdString());
+    if (!colour) {
+        ++refused;
+        QApplication::beep();
+        return;
+    }
+    window.TakeBaseColour(*colour);
+}

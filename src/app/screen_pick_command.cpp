@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/screen_pick_command.h"
+
+#include "app/depart.h"
+#include "app/globals.h"
+#include "app/screen_picker.h"
+#include "app/user_questions.h"
+
+#include <QAction>
+#include <QMenu>
+
+ScreenPickCommand::ScreenPickCommand(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus)
+    : QObject(&window), window(window), screenPicker(new ScreenPicker(&window))
+{
+    auto* pick = new QAction(QStringLiteral("Prélever à l'écran"), &window);
+    pick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    pick->setShortcutContext(Qt::WindowShortcut);
+    connect(pick, &QAction::triggered, screenPicker, &ScreenPicker::start);
+    window.addAction(pick);
+    for (QMenu* menu : menus) menu->addAction(pick);
+
+    connect(screenPicker, &ScreenPicker::picked, this, &ScreenPickCommand::take);
+    connect(screenPicker, &ScreenPicker::failed, this, [answers = &questions](const QString& message) {
+        answers->showMessage(QMessageBox::Information, message);
+    });
+}
+
+void ScreenPickCommand::take(QColor colour)
+{
+    const TPaletteEntry entry{colour.red(), colour.green(), colour.blue()};
+    if (PickTarget < 0) {
+        window.TakeBaseColour(entry);
+        return;
+    }
+    window.ShowPickedColour(ColourValue(entry));
+    window.EndPicking();
+}
