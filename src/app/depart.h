@@ -31,7 +31,9 @@ class StringGrid;
 class TrackBar;
 class UpDown;
 
-// The main window: every control of the layout, and the handlers bound to them.
+// The main window: every control of the layout, the handlers bound to them and the routines
+// they share. What the window offers beyond them lives in classes of its own, wired in one
+// place (app/window_features.h).
 class TDepart : public QWidget {
     Q_OBJECT
 public:
@@ -127,12 +129,10 @@ public:
     void ShowPickedColour(unsigned colour);
     void EndPicking(); // the role buttons up, the eyedropper put away
     void SetBaseColour(const BaseColour& base);
-    // A colour that comes in (pasted, dropped) becomes the nearest base colour.
+    // A colour that comes in (pasted, dropped, picked on the screen) becomes the nearest base colour.
     void TakeBaseColour(const TPaletteEntry& colour);
     // A role given a colour from outside shows it as a pick does: swatch, hint, preview.
     void SetRoleColour(TRole role, unsigned colour);
-
-    int Random(int range); // uniform 0 .. range - 1
 
     // How often the event chains ran, for tests and benchmarks to read.
     const EventCounts& eventCounts() const { return counts; }
@@ -156,6 +156,7 @@ private:
     void buildCompositionArea();
     void bindEvents();
     void firstActivation();
+    int Random(int range); // uniform 0 .. range - 1
 
     // Before the layout, whose hidden template holders show these same pictures.
     const MockupTemplates previewTemplates = DrawMockupTemplates();
