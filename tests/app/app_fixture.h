@@ -70,12 +70,8 @@ protected:
     {
         QImage picture;
         RenderMockup(picture, RoleColour,
-                     {window->Bdom->picture(),
-                      window->Bfix->picture(),
-                      window->Bton->picture(),
-                      window->Btro->picture(),
-                      window->Btyp->picture(),
-                      {}});
+                     {window->Bdom->picture(), window->Bfix->picture(), window->Bton->picture(),
+                      window->Btro->picture(), window->Btyp->picture()});
         return picture;
     }
 
