@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "pictures/mockup_contrast.h"
 #include "model/palette.h"
+#include "pictures/colour_value_pixels.h"
 #include "pictures/entry_colours.h"
 #include "pictures/preview.h"
 #include "pictures/raster.h"
@@ -20,8 +21,6 @@ namespace {
 
 QString CodeOf(unsigned colour) { return CodeString(EntryFromColourValue(colour)); }
 
-unsigned ColourOf(Rgb24 pixel) { return ColourValue({pixel.r, pixel.g, pixel.b}); }
-
 } // namespace
 
 Image* TDepart::RoleSwatch(TRole role) const
@@ -32,21 +31,16 @@ Image* TDepart::RoleSwatch(TRole role) const
 
 void TDepart::FillRoleSwatch(TRole role, unsigned colour)
 {
-    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, RasterColour(EntryFromColourValue(colour)));
+    FillRectangle(*BitmapTable[role], 1, 1, 16, 16, PixelOf(colour));
     RoleColour[role] = colour;
     RoleSwatch(role)->pictureChanged();
-}
-
-MockupTemplates TDepart::PreviewTemplates() const
-{
-    return {*BitmapTable[6], *BitmapTable[7], *BitmapTable[8], *BitmapTable[9], *BitmapTable[10]};
 }
 
 void TDepart::RenderPreview()
 {
     ++counts.previewRenders;
-    RenderMockup(SIm->picture(), RoleColour, PreviewTemplates());
-    SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, PreviewTemplates())));
+    RenderMockup(SIm->picture(), RoleColour, previewTemplates);
+    SIm->setToolTip(QString::fromStdString(MockupContrastReport(RoleColour, previewTemplates)));
     emit previewRendered();
     SIm->pictureChanged();
 }
@@ -95,7 +89,7 @@ void TDepart::IMMouseMove(QObject*, QPoint at)
     // While the button pressed over the wheel is held, moves outside it are
     // still reported here; they have no pixel and leave the role as it is.
     if (!IM->picture().rect().contains(at)) return;
-    ShowPickedColour(ColourOf(PixelAt(IM->picture(), at.x(), at.y())));
+    ShowPickedColour(ColourValueOf(PixelAt(IM->picture(), at.x(), at.y())));
 }
 
 void TDepart::IMClick(QObject*) { EndPicking(); }

@@ -94,7 +94,7 @@ void TDepart::bindEvents()
     connect(SpeedButton8, &SpeedButton::clicked, this, [this] { SpeedButton8Click(SpeedButton8); });
     connect(bcopy, &SpeedButton::clicked, this, [this] { bcopyClick(bcopy); });
     connect(Tcode, &StringGrid::mouseDown, this, [this] { TcodeMouseDown(Tcode); });
-    connect(LB, &ListBox::selectionChanged, this, [this] { LBClick(LB); });
+    connect(LB, &ListBox::selectedRowChanged, this, [this] { LBClick(LB); });
     // A role button raised by its group or from code sends no click.
     for (SpeedButton* role : {Bdominante, Btonique, btrois, Btypo, Bfond})
         connect(role, &SpeedButton::clicked, this, [this, role] { BdominanteClick(role); });

@@ -122,7 +122,9 @@ public:
     void FillRoleSwatch(TRole role, unsigned colour);
     Image* RoleSwatch(TRole role) const;
     void RenderPreview();
-    MockupTemplates PreviewTemplates() const; // the templates the bitmap table holds
+    // The mock-up's templates, drawn once: the preview renders from them, and so
+    // does everything else that shows the mock-up.
+    const MockupTemplates& PreviewTemplates() const { return previewTemplates; }
     // The picked role shows `colour` in its swatch, its code in the swatch's hint and on the preview.
     void ShowPickedColour(unsigned colour);
     void EndPicking(); // the role buttons up, the eyedropper put away
@@ -155,6 +157,9 @@ private:
     void bindEvents();
     void firstActivation();
     int Random(int range); // uniform 0 .. range - 1
+
+    // Before the layout, whose hidden template holders show these same pictures.
+    const MockupTemplates previewTemplates = DrawMockupTemplates();
 
     QClipboard* Clipboard = nullptr;
     std::mt19937 randomGenerator;

@@ -120,13 +120,13 @@ const SwatchEntry RoleSwatches[] = {
 struct TemplateHolderEntry {
     Image* TDepart::*member;
     int left;
-    MockupTemplate picture;
+    QImage MockupTemplates::*picture;
 };
 
 const TemplateHolderEntry TemplateHolders[] = {
-    {&TDepart::Bdom, 192, MockupTemplate::Dom}, {&TDepart::Bton, 216, MockupTemplate::Ton},
-    {&TDepart::Btro, 240, MockupTemplate::Tro}, {&TDepart::Bfix, 264, MockupTemplate::Fix},
-    {&TDepart::Btyp, 288, MockupTemplate::Typ},
+    {&TDepart::Bdom, 192, &MockupTemplates::dom}, {&TDepart::Bton, 216, &MockupTemplates::ton},
+    {&TDepart::Btro, 240, &MockupTemplates::tro}, {&TDepart::Bfix, 264, &MockupTemplates::fix},
+    {&TDepart::Btyp, 288, &MockupTemplates::typ},
 };
 
 const QColor GreenGround(0, 255, 0);
@@ -239,7 +239,7 @@ void TDepart::buildCompositionArea()
     SIm->setPicture(NewRaster(PreviewSize, PreviewSize, {255, 255, 255}));
     for (const TemplateHolderEntry& entry : TemplateHolders) {
         Image* holder = place(this, new Image, {entry.left, -8, 17, 25});
-        holder->setPicture(DrawMockupTemplate(entry.picture));
+        holder->setPicture(previewTemplates.*entry.picture);
         holder->hide();
         this->*entry.member = holder;
     }

@@ -5,8 +5,8 @@
 
 QString HelpPagePath(const QString& programDir, const QString& installedDir)
 {
-    const QString local = programDir + "aide/index.htm";
-    const QString installed = installedDir + "/index.htm";
+    QString local = programDir + "aide/index.htm";
+    QString installed = installedDir + "/index.htm";
     if (!QFileInfo::exists(local) && !installedDir.isEmpty() && QFileInfo::exists(installed)) return installed;
     return local;
 }

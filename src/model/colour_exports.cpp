@@ -96,6 +96,7 @@ void PutBlock(std::string& out, AseBlock type, const std::string& body)
 std::vector<NamedColour> PaletteNamedColours(const TPaletteEntries& palette)
 {
     std::vector<NamedColour> colours;
+    colours.reserve(PaletteSize);
     for (int k = 0; k < PaletteSize; ++k) colours.push_back({"palette-" + std::to_string(k), palette[k]});
     return colours;
 }

@@ -74,7 +74,7 @@ bool InSrgbGamut(const Srgb& colour, double tolerance = 0.000075);
 // or black; otherwise OKLCH chroma is reduced (binary search) until the clipped colour lies
 // within a just-noticeable difference (deltaEOK 0.02) of the reduced one. Hue and lightness
 // are kept; in-gamut colours come back unchanged. The result is within 0..1.
-Srgb GamutMapToSrgb(const OkLch& colour);
+Srgb GamutMapToSrgb(const OkLch& origin);
 Srgb GamutMapToSrgb(const Srgb& colour);
 
 // The Lab of a colour given as bytes, through a table of the 256 linear values: the same

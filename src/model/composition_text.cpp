@@ -78,7 +78,7 @@ std::optional<unsigned> RoleLineColour(std::string_view line)
 
 int HexPairToByte(std::string_view pair)
 {
-    const int high = pair.size() > 0 ? HexDigitValue(pair[0], HexLetters::UpperCase) : -1;
+    const int high = !pair.empty() ? HexDigitValue(pair[0], HexLetters::UpperCase) : -1;
     const int low = pair.size() > 1 ? HexDigitValue(pair[1], HexLetters::UpperCase) : -1;
     return (high < 0 ? 0 : high * 16) + (low < 0 ? 0 : low);
 }

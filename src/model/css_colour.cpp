@@ -37,7 +37,8 @@ std::optional<Srgb> HexColour(std::string_view digits)
         break;
     case 6:
     case 8:
-        for (int i = 0; i < 3; ++i) bytes[i] = HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]);
+        for (std::size_t i = 0; i < 3; ++i)
+            bytes[i] = HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]);
         break;
     default: return std::nullopt;
     }

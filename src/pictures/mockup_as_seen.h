@@ -10,5 +10,5 @@
 // rendered mock-up, drawn instead from the five simulated role colours and
 // `simulatedFix`, the fixed template as SimulateColourVision shows it (made once
 // for each vision, since the fixed elements never change).
-void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColours, MockupTemplates templates,
+void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
                         const QImage& simulatedFix, ColourVision vision);

@@ -65,13 +65,11 @@ auto order(const ContrastPair& p) { return std::tuple(p.text != roTypo, int(p.gr
 
 std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
 {
-    MockupTemplates own = templates;
-    own.fixColours = QImage(); // the fixed elements in their own colours
-    const std::array<unsigned, RoleCount> probes = probeColours(own.fix);
+    const std::array<unsigned, RoleCount> probes = probeColours(templates.fix);
     QImage page;
-    RenderMockup(page, probes, own);
+    RenderMockup(page, probes, templates);
     // The same mock-up without its lettering: what lies beneath each letter.
-    MockupTemplates grounds = own;
+    MockupTemplates grounds = templates;
     grounds.ton = grounds.typ = NewRaster(PreviewSize, PreviewSize, {255, 255, 255});
     QImage beneath;
     RenderMockup(beneath, probes, grounds);
@@ -79,7 +77,7 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
     std::vector<ContrastPair> pairs;
     for (const MockupText& text : MockupTexts()) {
         const bool tonic = text.layer == MockupTemplate::Ton;
-        const QImage& layer = tonic ? own.ton : own.typ;
+        const QImage& layer = tonic ? templates.ton : templates.typ;
         const TRole role = tonic ? roTonique : roTypo;
         for (int y = text.top; y <= text.bottom; ++y)
             for (int x = text.left; x <= text.right; ++x) {

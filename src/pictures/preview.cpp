@@ -2,6 +2,7 @@
 #include "pictures/preview.h"
 
 #include "model/roles.h"
+#include "pictures/colour_value_pixels.h"
 #include "pictures/mockup_templates.h"
 #include "pictures/raster.h"
 
@@ -19,11 +20,6 @@ namespace {
 QImage as24Bit(const QImage& image)
 {
     return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
-}
-
-Rgb24 bytesOf(unsigned colour)
-{
-    return {std::uint8_t(colour & 0xFF), std::uint8_t((colour >> 8) & 0xFF), std::uint8_t((colour >> 16) & 0xFF)};
 }
 
 bool holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
@@ -164,13 +160,19 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
 
 void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates)
 {
+    RenderMockup(picture, roleColours, templates, templates.fix);
+}
+
+void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
+                  const QImage& fixColours)
+{
     if (picture.size() != QSize(PreviewSize, PreviewSize) || picture.format() != QImage::Format_RGB888)
         picture = QImage(PreviewSize, PreviewSize, QImage::Format_RGB888);
-    const Paint fond(bytesOf(roleColours[roFond]));
+    const Paint fond(PixelOf(roleColours[roFond]));
     for (int y = 0; y < PreviewSize; ++y) fond.onto(picture.scanLine(y), PreviewSize);
-    recolour(picture, templates.dom, bytesOf(roleColours[roDominante]));
-    DrawTransparent(picture, templates.fix, templates.fixColours.isNull() ? templates.fix : templates.fixColours);
-    recolour(picture, templates.ton, bytesOf(roleColours[roTonique]));
-    recolour(picture, templates.tro, bytesOf(roleColours[roTroisieme]));
-    recolour(picture, templates.typ, bytesOf(roleColours[roTypo]));
+    recolour(picture, templates.dom, PixelOf(roleColours[roDominante]));
+    DrawTransparent(picture, templates.fix, fixColours);
+    recolour(picture, templates.ton, PixelOf(roleColours[roTonique]));
+    recolour(picture, templates.tro, PixelOf(roleColours[roTroisieme]));
+    recolour(picture, templates.typ, PixelOf(roleColours[roTypo]));
 }

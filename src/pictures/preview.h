@@ -8,13 +8,10 @@
 
 // The composition preview: the page mock-up painted in the five role colours.
 
-// The five templates of the mock-up (see mockup_templates.h). QImage shares
-// its pixels, so handing these around copies no picture.
+// The five templates of the mock-up (see mockup_templates.h), one named slot each.
+// QImage shares its pixels, so handing these around copies no picture.
 struct MockupTemplates {
     QImage dom, fix, ton, tro, typ;
-    // When set, the fixed elements are drawn in these colours instead of their own,
-    // where `fix` is not transparent (a copy of `fix` as another viewer sees it).
-    QImage fixColours;
 };
 MockupTemplates DrawMockupTemplates();
 
@@ -34,3 +31,7 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
 // reference with red in the lowest byte: the page in Fond, then Dom, the fixed
 // elements, Ton, Tro and Typ, each over the ones before.
 void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates);
+// The same, with the fixed elements drawn in `fixColours` instead of their own where
+// `fix` is not transparent (a copy of `fix` as another viewer sees it).
+void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
+                  const QImage& fixColours);

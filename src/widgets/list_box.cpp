@@ -4,7 +4,7 @@
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionChanged);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectedRowChanged);
 }
 
 int ListBox::selectedRow() const

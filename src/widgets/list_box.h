@@ -6,7 +6,7 @@
 // A list of text items with one selected at most, kept as a list box keeps it:
 // taking the focus selects nothing, and once an item is selected the selection
 // only moves to another item (a Ctrl+click, Ctrl+Space or a click below the
-// items leaves it). `selectionChanged` follows every change of the selection.
+// items leaves it). `selectedRowChanged` follows every change of the selection.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -15,7 +15,7 @@ public:
     int selectedRow() const; // -1 while nothing is selected
 
 signals:
-    void selectionChanged();
+    void selectedRowChanged();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -75,8 +75,9 @@ void ExpectEveryControlNamedWithItsCode(QWidget* window, const char* situation)
     int codes = 0;
     for (QAccessibleInterface* node : Reachable(window)) {
         const QString name = node->text(QAccessible::Name);
-        if (!NeedsNoName(node->role()))
+        if (!NeedsNoName(node->role())) {
             EXPECT_FALSE(name.trimmed().isEmpty()) << situation << ": " << Describe(node).toStdString();
+        }
         const QRegularExpressionMatch code = codePattern.match(name);
         if (!code.hasMatch()) continue;
         ++codes;
@@ -130,7 +131,9 @@ TEST_F(Accessibility, FixedNamesAndRoles)
         ASSERT_TRUE(node) << c.name;
         EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(c.name));
         // Buttons may read as check boxes or toggles; what matters is that they read as buttons of some kind.
-        if (c.role != QAccessible::Button) EXPECT_EQ(node->role(), c.role) << c.name;
+        if (c.role != QAccessible::Button) {
+            EXPECT_EQ(node->role(), c.role) << c.name;
+        }
     }
 }
 
@@ -190,7 +193,9 @@ TEST_F(Accessibility, AboutBoxReadsItsNameWhole)
     std::vector<QString> texts;
     for (QAccessibleInterface* node : Reachable(box)) {
         const QString name = node->text(QAccessible::Name);
-        if (!NeedsNoName(node->role())) EXPECT_FALSE(name.isEmpty()) << Describe(node).toStdString();
+        if (!NeedsNoName(node->role())) {
+            EXPECT_FALSE(name.isEmpty()) << Describe(node).toStdString();
+        }
         texts.push_back(name);
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillane"), texts.end());

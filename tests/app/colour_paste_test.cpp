@@ -101,7 +101,7 @@ TEST_F(ColourPaste, TheEditsKeepPastingText)
 
 TEST_F(ColourPaste, RightButtonOnTheGridOpensItsMenu)
 {
-    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {10, 20});
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {10, 20}, w().Tcode->mapToGlobal(QPoint(10, 20)));
     QApplication::sendEvent(w().Tcode, &menuRequest);
     EXPECT_TRUE(menus().codeGrid->isVisible());
     menus().codeGrid->hide();

@@ -123,7 +123,7 @@ TEST_F(ColourVisionMenu, TheSimulationFollowsEveryRender)
 
 TEST_F(ColourVisionMenu, RightButtonOnThePreviewOpensItsMenu)
 {
-    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {90, 90});
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, {90, 90}, w().SIm->mapToGlobal(QPoint(90, 90)));
     QApplication::sendEvent(w().SIm, &menuRequest);
     EXPECT_TRUE(menus().preview->isVisible());
     menus().preview->hide();

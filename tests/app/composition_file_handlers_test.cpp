@@ -2,9 +2,11 @@
 // The diskette, the folder and the pages above the preview, driven by their
 // buttons; the dialogs and message boxes are answered by the test.
 #include "app_fixture.h"
+#include "message_boxes.h"
 
 #include "app/colour_export_menus.h"
 #include "app/composition_files.h"
+#include "app/user_questions.h"
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
 
@@ -140,22 +142,29 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
     Write(at("short.cmp"), Header + "Fond de page: #FFFFFF\r\nDominante   : #C3F");
     Write(at("good.txt"), Contents(QStringLiteral(QUILLANE_FIXTURES_DIR "/initial.cmp")));
     Write(at("typed"), Contents(QStringLiteral(QUILLANE_FIXTURES_DIR "/initial.cmp")));
-    const std::pair<QString, QString> cases[] = {
-        {at("short.cmp"), NotACompositionText()},
-        {at("good.txt"), NotACompositionText()},
-        // Typed as "typed", which exists: the dialog's ".cmp" is not what the user named.
-        {at("typed.cmp"), NotACompositionText()},
-        {at("missing.cmp"), "Fichier introuvable\n" + at("missing.cmp")},
+    // The program's own message is a plain one; a failure of the system shows the error icon.
+    struct Case {
+        QString path, message;
+        QMessageBox::Icon icon;
     };
+    const Case cases[] = {
+        {at("short.cmp"), NotACompositionText(), QMessageBox::NoIcon},
+        {at("good.txt"), NotACompositionText(), QMessageBox::NoIcon},
+        // Typed as "typed", which exists: the dialog's ".cmp" is not what the user named.
+        {at("typed.cmp"), NotACompositionText(), QMessageBox::NoIcon},
+        {at("missing.cmp"), "Fichier introuvable\n" + at("missing.cmp"), QMessageBox::Critical},
+    };
+    w().userQuestions().showMessage = DesktopQuestions(&w()).showMessage; // the real message boxes
     const std::array<unsigned, RoleCount> before = RoleColour;
     const QImage preview = w().SIm->picture();
     const int renders = w().eventCounts().previewRenders;
-    for (const auto& [path, message] : cases) {
-        messages.clear();
-        answer = path;
-        QTest::mouseClick(w().BoucrirCompo, Qt::LeftButton);
-        ASSERT_EQ(messages.size(), 1u) << path.toStdString();
-        EXPECT_EQ(messages[0], message);
+    for (const Case& c : cases) {
+        answer = c.path;
+        const std::vector<ShownMessage> shown =
+            MessageBoxesShownBy([&] { QTest::mouseClick(w().BoucrirCompo, Qt::LeftButton); });
+        ASSERT_EQ(shown.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(shown[0].icon, c.icon) << c.path.toStdString();
     }
     EXPECT_EQ(RoleColour, before);
     EXPECT_EQ(w().SIm->picture(), preview);

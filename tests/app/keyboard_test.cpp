@@ -192,8 +192,12 @@ TEST_F(Keyboard, EveryButtonHasAKeyThatRunsItAndItsHintSaysWhich)
         press(c.key, c.modifiers);
         QObject::disconnect(counting);
         // The composition's keys predate these routes and run the handler without a click.
-        if (c.button != w().bSauveCompo && c.button != w().BimprimeCompo) EXPECT_EQ(clicks, 1) << c.keysInHint;
-        if (c.button == w().SpeedButton10) EXPECT_TRUE(boxShown);
+        if (c.button != w().bSauveCompo && c.button != w().BimprimeCompo) {
+            EXPECT_EQ(clicks, 1) << c.keysInHint;
+        }
+        if (c.button == w().SpeedButton10) {
+            EXPECT_TRUE(boxShown);
+        }
     }
     EXPECT_EQ(PickTarget, roTypo);
 }

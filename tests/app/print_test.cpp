@@ -2,7 +2,10 @@
 // Both printed pages go through the real handlers to PDF files (the print dialog
 // answered by the test), which poppler turns back into pixels and words.
 #include "app_fixture.h"
+#include "message_boxes.h"
 
+#include "app/print_job.h"
+#include "app/user_questions.h"
 #include "model/print_layout.h"
 #include "pictures/print_pages.h"
 #include "pictures/wheel.h"
@@ -11,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -237,16 +242,107 @@ TEST_F(Printing, AnUnwritableFileIsReportedInFrenchAndTheNextJobStillPrints)
     const QString unwritable = work.filePath("no-such-folder/page.pdf");
     const QString writable = pdf;
     pdf = unwritable;
-    QTest::mouseClick(w().SpeedButton9, Qt::LeftButton);
-    ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains("Impossible de commencer l'impression")) << failures[0].toStdString();
-    EXPECT_TRUE(failures[0].contains(unwritable)) << failures[0].toStdString();
+    w().userQuestions().showPrintFailure = DesktopQuestions(&w()).showPrintFailure; // the real message box
+    const std::vector<ShownMessage> shown =
+        MessageBoxesShownBy([&] { QTest::mouseClick(w().SpeedButton9, Qt::LeftButton); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown[0].text.contains("Impossible de commencer l'impression")) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains(unwritable)) << shown[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(unwritable));
 
     pdf = writable;
-    QTest::mouseClick(w().SpeedButton9, Qt::LeftButton);
-    EXPECT_EQ(failures.size(), 1);
+    const std::vector<ShownMessage> none =
+        MessageBoxesShownBy([&] { QTest::mouseClick(w().SpeedButton9, Qt::LeftButton); });
+    EXPECT_TRUE(none.empty());
     EXPECT_TRUE(QFile::exists(writable));
+}
+
+TEST_F(Printing, ThePageIsLaidOutInThePrintersOwnPixels)
+{
+    // Qt's PDF writer, printing at its full resolution, has 1200 pixels to the inch: the
+    // margin and gaps of a few printer pixels are hairlines on paper, and the codes stand
+    // where the layout puts them for a page that many pixels wide.
+    QPrinter fullResolution(QPrinter::HighResolution);
+    fullResolution.setOutputFormat(QPrinter::PdfFormat);
+    fullResolution.setPageLayout(w().PD()->pageLayout());
+    ASSERT_EQ(fullResolution.resolution(), 1200);
+
+    QTest::mouseClick(w().SpeedButton9, Qt::LeftButton);
+    ASSERT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    const PrintedPage page = PrintedPage::read(pdf, work.path());
+    ASSERT_EQ(page.words.size(), PaletteSize) << page.text.toStdString();
+
+    const TPalettePageLayout layout =
+        PalettePageLayout(fullResolution.width(), QFontMetrics(PageFont(), &fullResolution).height());
+    const QRectF area = fullResolution.pageLayout().paintRectPoints();
+    const double pointsPerPixel = 72.0 / fullResolution.resolution();
+    for (int row = 0; row < PaletteSize; ++row) {
+        EXPECT_NEAR(page.words[row].xMin, area.left() + layout.codes[row].x * pointsPerPixel, 1.0) << "code " << row;
+        EXPECT_NEAR(page.words[row].yMin, area.top() + layout.codes[row].y * pointsPerPixel, 1.0) << "code " << row;
+    }
+}
+
+// A printing system that fails while the page goes out. Qt's PDF writer writes the
+// document; once drawing has begun the system reports an error; and a job it is told
+// to abort is dropped, file and all, as a print queue drops a cancelled job.
+class FailingPrintEngine : public QPrintEngine {
+public:
+    explicit FailingPrintEngine(QPrinter& pdf) : pdf(*pdf.printEngine()), file(pdf.outputFileName()) {}
+    bool aborted = false;
+
+    bool newPage() override { return pdf.newPage(); }
+    bool abort() override
+    {
+        aborted = true;
+        QFile::remove(file);
+        return true;
+    }
+    int metric(QPaintDevice::PaintDeviceMetric metric) const override { return pdf.metric(metric); }
+    QPrinter::PrinterState printerState() const override
+    {
+        if (aborted) return QPrinter::Aborted;
+        return pdf.printerState() == QPrinter::Active ? QPrinter::Error : pdf.printerState();
+    }
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { pdf.setProperty(key, value); }
+    QVariant property(PrintEnginePropertyKey key) const override { return pdf.property(key); }
+
+private:
+    QPrintEngine& pdf;
+    QString file;
+};
+
+// A printer that sends its pages through that printing system.
+class FailingPrinter : public QPrinter {
+public:
+    FailingPrinter(FailingPrintEngine& engine, QPrinter& pdf) : QPrinter(QPrinter::HighResolution)
+    {
+        setEngines(&engine, pdf.paintEngine());
+    }
+};
+
+TEST(PrintJob, AJobThatFailsIsAbortedAndLeavesNoHalfPrintedDocument)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString file = work.filePath("page.pdf");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file);
+    FailingPrintEngine engine(pdf);
+    FailingPrinter printer(engine, pdf);
+
+    bool painted = false;
+    const std::optional<QString> failure =
+        PrintOnePage(printer, QStringLiteral("Quillane – palette"), [&](QPainter& painter, int width) {
+            painter.drawText(20, 20, QStringLiteral("#FF0000"));
+            painter.fillRect(0, 40, width, 100, Qt::red);
+            painted = true;
+        });
+    EXPECT_TRUE(painted);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, "L'impression sur le fichier « " + file + " » a échoué ; le travail a été annulé.");
+    EXPECT_FALSE(QFile::exists(file)) << "a half-printed document was left";
 }
 
 } // namespace

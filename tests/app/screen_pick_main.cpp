@@ -15,6 +15,8 @@ std::string PrivateBusAddress;
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // CTest lists the tests first: listing needs neither server.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     const PrivateServer x = StartXServer();
     const PrivateServer bus = StartBus(QUILLANE_PRIVATE_BUS_CONFIG);
     if (!x.running() || !bus.running()) {

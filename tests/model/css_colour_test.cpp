@@ -185,12 +185,14 @@ TEST(CssColour, NoColourInsideWords)
 
 TEST(CssColour, GarbageEndsCleanly)
 {
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("rgb("), std::string("rgb(1e999999 0 0)"), std::string("#"),
           std::string("oklch(1e308 1e308 1e308)"), std::string("hsl(1e-999 5e5% 5%)"), std::string(4096, '('),
           std::string("\0#fff", 5), std::string("rgb(1 2 3 / 4 / 5)")}) {
         const auto colour = FindCssColour(text);
-        if (colour) EXPECT_TRUE(InSrgbGamut(*colour, 0)) << text;
+        if (colour) {
+            EXPECT_TRUE(InSrgbGamut(*colour, 0)) << text;
+        }
     }
     EXPECT_EQ(ParseColourCode("rgb(1e999999 0 0)"), Red);
     EXPECT_EQ(ParseColourCode("rgb(1e-999999 " + std::string(400, '9') + " -" + std::string(400, '9') + "deg)"),

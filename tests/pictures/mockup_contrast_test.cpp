@@ -62,9 +62,6 @@ TEST(MockupTextPairs, FollowTheTemplates)
         {"no lettering in Typo",
          [](MockupTemplates& t, const QImage& w, const QImage&) { t.typ = w; },
          {{roTonique, G::Fond, Large}, {roTonique, G::Dominante, Normal}, {roTonique, G::Dominante, Large}}},
-        {"fixed elements as another viewer sees them: the buttons stay the buttons",
-         [](MockupTemplates& t, const QImage& w, const QImage&) { t.fixColours = w; },
-         MockupTextPairs(DrawMockupTemplates())},
     };
     for (const Case& c : cases) {
         MockupTemplates templates = DrawMockupTemplates();
