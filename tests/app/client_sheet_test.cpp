@@ -2,6 +2,7 @@
 // "Exporter la fiche client…" through its menu entries and its key, read back from the PDF
 // as a person and a program would: poppler's words, fonts and pixels.
 #include "app_fixture.h"
+#include "../support/run_tool.h"
 
 #include "app/client_sheet_export.h"
 #include "model/client_sheet_rows.h"
@@ -22,17 +23,6 @@
 #include <vector>
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Sets an environment variable for the life of the object.
 class ScopedVariable {

@@ -2,6 +2,7 @@
 // Both printed pages go through the real handlers to PDF files (the print dialog
 // answered by the test), which poppler turns back into pixels and words.
 #include "app_fixture.h"
+#include "../support/run_tool.h"
 #include "message_boxes.h"
 
 #include "app/print_job.h"
@@ -35,17 +36,6 @@ struct PdfWord {
     double xMin, yMin, xMax, yMax;
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // One printed PDF page, read back as a person would see it.
 struct PrintedPage {
     QImage pixels;        // rendered at RenderDpi
@@ -57,10 +47,10 @@ struct PrintedPage {
     {
         PrintedPage page;
         const QString stem = workDir + "/render";
-        run("pdftoppm", {"-r", QString::number(RenderDpi), "-png", "-singlefile", pdf, stem});
+        RunTool("pdftoppm", {"-r", QString::number(RenderDpi), "-png", "-singlefile", pdf, stem});
         page.pixels = QImage(stem + ".png").convertToFormat(QImage::Format_RGB888);
-        page.text = run("pdftotext", {"-layout", pdf, "-"});
-        const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+        page.text = RunTool("pdftotext", {"-layout", pdf, "-"});
+        const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
         static const QRegularExpression word(
             R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
         for (auto m = word.globalMatch(html); m.hasNext();) {
@@ -69,7 +59,7 @@ struct PrintedPage {
                                w.captured(3).toDouble(), w.captured(4).toDouble()});
         }
         static const QRegularExpression title(R"(^Title:\s*(.*)$)", QRegularExpression::MultilineOption);
-        page.title = title.match(run("pdfinfo", {pdf})).captured(1).trimmed();
+        page.title = title.match(RunTool("pdfinfo", {pdf})).captured(1).trimmed();
         return page;
     }
 };
