@@ -17,7 +17,7 @@
 namespace {
 
 // A "Copier comme" submenu put before `before` in `menu` (at its end when null).
-void AddCopyAs(QMenu* menu, QAction* before, std::function<TPaletteEntry()> colour)
+void AddCopyAs(QMenu* menu, QAction* before, const std::function<TPaletteEntry()>& colour)
 {
     auto* copyAs = new QMenu(QStringLiteral("Copier comme"), menu);
     for (const ColourNotation& notation : ColourNotations) {

@@ -279,6 +279,7 @@ void TDepart::buildLayout()
         windowed->raise();
     // Tab goes through the three track bars, then the three edits, then the lists.
     std::vector<QWidget*> tabOrder;
+    tabOrder.reserve(2 * BaseColourRows.size() + 3);
     for (const BaseColourRow& row : BaseColourRows) tabOrder.push_back(this->*row.track);
     for (const BaseColourRow& row : BaseColourRows) tabOrder.push_back(this->*row.edit);
     tabOrder.insert(tabOrder.end(), {CB, SB, LB});

@@ -41,9 +41,10 @@ QImage ReadScreenAround(QPointF global, int side)
     QScreen* screen = QGuiApplication::screenAt(global.toPoint());
     if (!screen) return {};
     const qreal scale = screen->devicePixelRatio();
-    // Logical pixels enough to hold `side` device pixels on each side of the pointer,
+    // Logical pixels enough to hold `side / 2 + 1` device pixels on each side of the pointer,
     // kept on this screen.
-    const int reach = int(std::ceil((side / 2 + 1) / scale));
+    const int deviceReach = side / 2 + 1;
+    const int reach = int(std::ceil(deviceReach / scale));
     const QPoint pointer(int(std::floor(global.x())), int(std::floor(global.y())));
     const QRect wanted =
         QRect(pointer - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)) & screen->geometry();

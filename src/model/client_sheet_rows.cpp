@@ -23,6 +23,7 @@ SheetColourRow ColourRow(std::string name, const TPaletteEntry& colour)
 std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int baseHue)
 {
     std::vector<SheetColourRow> rows;
+    rows.reserve(PaletteSize);
     for (int k = 0; k < PaletteSize; ++k)
         rows.push_back(ColourRow("Teinte " + std::to_string((baseHue + PaletteHueStep * k) % 360) + "°", palette[k]));
     return rows;
@@ -31,6 +32,7 @@ std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int
 std::vector<SheetColourRow> RoleSheetRows(const std::array<unsigned, RoleCount>& roleColours)
 {
     std::vector<SheetColourRow> rows;
+    rows.reserve(CompositionRoleOrder.size());
     for (TRole role : CompositionRoleOrder)
         rows.push_back(ColourRow(RoleNames[role], EntryFromColourValue(roleColours[role])));
     return rows;

@@ -29,19 +29,19 @@ class Paint {
 public:
     explicit Paint(Rgb24 colour)
     {
-        for (int k = 0; k < Stretch; ++k) std::memcpy(bytes + 3 * k, &colour, 3);
+        for (int k = 0; k < Stretch; ++k) std::memcpy(bytes + PixelBytes * k, &colour, 3);
     }
     void pixel(std::uint8_t* p) const { std::memcpy(p, bytes, 3); }
     void eight(std::uint8_t* p) const { std::memcpy(p, bytes, 24); }
     void onto(std::uint8_t* p, int count) const
     {
-        for (; count > 0; count -= Stretch, p += 3 * Stretch)
-            std::memcpy(p, bytes, std::size_t(3 * std::min(count, Stretch)));
+        for (; count > 0; count -= Stretch, p += PixelBytes * Stretch)
+            std::memcpy(p, bytes, std::size_t(PixelBytes * std::min(count, Stretch)));
     }
 
 private:
     static constexpr int Stretch = 64;
-    std::uint8_t bytes[3 * Stretch];
+    std::uint8_t bytes[PixelBytes * Stretch];
 };
 static_assert(sizeof(Rgb24) == 3);
 
@@ -70,14 +70,14 @@ std::uint32_t blackOfEight(const std::uint8_t* t)
 // The first pixel from x on (up to width) that is not of the clear colour, eight pixels at a time.
 int clearRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear, const std::uint8_t (&eightClear)[24])
 {
-    for (; x + 8 <= width && std::memcmp(row + 3 * x, eightClear, sizeof eightClear) == 0; x += 8) {}
-    while (x < width && holds(row + 3 * x, clear)) ++x;
+    for (; x + 8 <= width && std::memcmp(row + PixelBytes * x, eightClear, sizeof eightClear) == 0; x += 8) {}
+    while (x < width && holds(row + PixelBytes * x, clear)) ++x;
     return x;
 }
 
 int opaqueRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear)
 {
-    while (x < width && !holds(row + 3 * x, clear)) ++x;
+    while (x < width && !holds(row + PixelBytes * x, clear)) ++x;
     return x;
 }
 
@@ -109,24 +109,25 @@ void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std
             // Only a pixel holding a zero byte can be black: a byte search skips
             // white stretches, eight pixels at a time follow the marks until the
             // next eight that hold no black.
-            const void* zero = std::memchr(t + 3 * x, 0, std::size_t(3 * (width - x)));
+            const void* zero = std::memchr(t + PixelBytes * x, 0, std::size_t(PixelBytes * (width - x)));
             if (!zero) break;
             x = int(static_cast<const std::uint8_t*>(zero) - t) / 3;
             for (; x + 8 <= width; x += 8) {
-                std::uint32_t black = blackOfEight(t + 3 * x);
+                std::uint32_t black = blackOfEight(t + PixelBytes * x);
                 if (black == 0) {
                     x += 8;
                     break;
                 }
                 if (black == AllEightBlack) {
-                    paint.eight(p + 3 * x);
+                    paint.eight(p + PixelBytes * x);
                     continue;
                 }
-                for (; black != 0; black &= black - 1) paint.pixel(p + 3 * x + std::countr_zero(black));
+                for (; black != 0; black &= black - 1) paint.pixel(p + PixelBytes * x + std::countr_zero(black));
             }
             if (x + 8 > width) {
                 for (; x < width; ++x)
-                    if ((t[3 * x] | t[3 * x + 1] | t[3 * x + 2]) == 0) paint.pixel(p + 3 * x);
+                    if ((t[PixelBytes * x] | t[PixelBytes * x + 1] | t[PixelBytes * x + 2]) == 0)
+                        paint.pixel(p + PixelBytes * x);
             }
         }
     }
@@ -142,7 +143,7 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
     if (picture.format() != QImage::Format_RGB888) picture.convertTo(QImage::Format_RGB888);
     const Rgb24 clear = PixelAt(source, 0, source.height() - 1);
     std::uint8_t eightClear[24];
-    for (int k = 0; k < 8; ++k) std::memcpy(eightClear + 3 * k, &clear, 3);
+    for (int k = 0; k < 8; ++k) std::memcpy(eightClear + PixelBytes * k, &clear, 3);
     const int width = std::min(picture.width(), source.width());
     const int height = std::min(picture.height(), source.height());
     for (int y = 0; y < height; ++y) {
@@ -152,7 +153,7 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
         for (int x = clearRunEnd(f, 0, width, clear, eightClear); x < width;
              x = clearRunEnd(f, x, width, clear, eightClear)) {
             const int end = opaqueRunEnd(f, x, width, clear);
-            std::memcpy(p + 3 * x, c + 3 * x, std::size_t(3 * (end - x)));
+            std::memcpy(p + PixelBytes * x, c + PixelBytes * x, std::size_t(PixelBytes * (end - x)));
             x = end;
         }
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::uint8_t* pixelPointer(QImage& raster, int x, int y) { return raster.scanLine(y) + 3 * x; }
+std::uint8_t* pixelPointer(QImage& raster, int x, int y) { return raster.scanLine(y) + PixelBytes * x; }
 
 bool holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
 
@@ -28,7 +28,7 @@ QImage NewRaster(int width, int height, Rgb24 fill)
 
 Rgb24 PixelAt(const QImage& raster, int x, int y)
 {
-    const std::uint8_t* p = raster.constScanLine(y) + 3 * x;
+    const std::uint8_t* p = raster.constScanLine(y) + PixelBytes * x;
     return {p[0], p[1], p[2]};
 }
 
@@ -53,7 +53,7 @@ struct FourPixels {
     explicit FourPixels(Rgb24 c)
     {
         std::uint8_t bytes[12];
-        for (int k = 0; k < 4; ++k) put(bytes + 3 * k, c);
+        for (int k = 0; k < 4; ++k) put(bytes + PixelBytes * k, c);
         std::memcpy(&head, bytes, sizeof head);
         std::memcpy(&tail, bytes + 8, sizeof tail);
     }
@@ -78,18 +78,18 @@ struct Row {
     Rgb24 target;
     const FourPixels& targets;
 
-    bool fillable(int i) const { return holds(line + 3 * i, target); }
+    bool fillable(int i) const { return holds(line + PixelBytes * i, target); }
     // The first pixel from i on (up to end) that is not fillable.
     int runEnd(int i, int end) const
     {
-        while (i + 4 <= end && targets.heldAt(line + 3 * i)) i += 4;
+        while (i + 4 <= end && targets.heldAt(line + PixelBytes * i)) i += 4;
         while (i < end && fillable(i)) ++i;
         return i;
     }
     // The first pixel of the fillable run that ends at i.
     int runStart(int i) const
     {
-        while (i >= 4 && targets.heldAt(line + 3 * (i - 4))) i -= 4;
+        while (i >= 4 && targets.heldAt(line + PixelBytes * (i - 4))) i -= 4;
         while (i > 0 && fillable(i - 1)) --i;
         return i;
     }
@@ -147,7 +147,7 @@ void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
         }
         for (;;) {
             i = row.runEnd(i, width);
-            fillRun(row.line + 3 * left, i - left, fill, fills);
+            fillRun(row.line + PixelBytes * left, i - left, fill, fills);
             push(rowIndex, left, i - 1, s.dy);
             if (i > s.right + 1) push(rowIndex, s.right + 1, i - 1, -s.dy);
             for (++i; i <= s.right && !row.fillable(i); ++i) {}

@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
 
 // A 24-bit pixel colour as its three bytes.
@@ -12,6 +13,10 @@ struct Rgb24 {
     std::uint8_t b = 0;
     bool operator==(const Rgb24&) const = default;
 };
+
+// The bytes of one pixel in a row. As a pointer-sized number it makes `PixelBytes * x`
+// an offset computed in the pointer's own width.
+inline constexpr std::ptrdiff_t PixelBytes = static_cast<std::ptrdiff_t>(sizeof(Rgb24));
 
 // Every picture of the system is a raster of 24-bit rows.
 QImage NewRaster(int width, int height, Rgb24 fill);
