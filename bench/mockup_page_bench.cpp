@@ -10,9 +10,9 @@
 
 namespace {
 
-std::array<unsigned, RoleCount> InitialRoles()
+RoleColours InitialRoles()
 {
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
     return roles;
 }

@@ -11,7 +11,7 @@ void RenderMockupAlone(benchmark::State& state)
 {
     const MockupTemplates templates = DrawMockupTemplates();
     QImage picture;
-    std::array<unsigned, 5> roles = {0xFFFFC3u, 0x0000FFu, 0xC3FFC3u, 0x000000u, 0xFFFFFFu};
+    RoleColours roles = {0xFFFFC3u, 0x0000FFu, 0xC3FFC3u, 0x000000u, 0xFFFFFFu};
     for (auto _ : state) {
         // A new dominant colour each time, as during a pick over the wheel.
         ++roles[0];

@@ -116,7 +116,7 @@ bool HasCompositionExtension(const QString& path)
     return QFileInfo(path).suffix().compare(QLatin1String("cmp"), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> SaveCompositionFile(const QString& path, const CompositionColours& colours)
+std::optional<QString> SaveCompositionFile(const QString& path, const RoleColours& colours)
 {
     return SaveFileAtomically(path, QByteArray::fromStdString(EncodeCompositionFile(colours)));
 }

@@ -43,12 +43,12 @@ QString CompositionOpenName(const QString& chosen);
 // Whether the reader takes the file at all: its extension is "cmp" in any letter case.
 bool HasCompositionExtension(const QString& path);
 
-std::optional<QString> SaveCompositionFile(const QString& path, const CompositionColours& colours);
+std::optional<QString> SaveCompositionFile(const QString& path, const RoleColours& colours);
 
 // The five colours of a composition file, or the text to show: an input/output failure,
 // or NotACompositionText() for a file that is not one.
 struct CompositionFileRead {
-    std::optional<CompositionColours> colours;
+    std::optional<RoleColours> colours;
     QString message;
 };
 CompositionFileRead ReadCompositionFile(const QString& path);

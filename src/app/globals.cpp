@@ -5,7 +5,7 @@ QString ProgramDir;
 TPaletteEntries Palette{};
 std::array<Shape*, PaletteSize> PaletteShapes{};
 std::array<QImage*, BitmapTableSize> BitmapTable{};
-std::array<unsigned, RoleCount> RoleColour{};
+RoleColours RoleColour{};
 int PickTarget = -1;
 unsigned SavedRoleColour = 0;
 bool Updating = false;

@@ -22,7 +22,7 @@ extern std::array<Shape*, PaletteSize> PaletteShapes;
 constexpr int BitmapTableSize = 11;
 extern std::array<QImage*, BitmapTableSize> BitmapTable;
 // The colour each role's swatch was last filled with; the swatches show it.
-extern std::array<unsigned, RoleCount> RoleColour;
+extern RoleColours RoleColour;
 extern int PickTarget;
 extern unsigned SavedRoleColour;
 

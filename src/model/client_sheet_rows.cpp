@@ -29,7 +29,7 @@ std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int
     return rows;
 }
 
-std::vector<SheetColourRow> RoleSheetRows(const std::array<unsigned, RoleCount>& roleColours)
+std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours)
 {
     std::vector<SheetColourRow> rows;
     rows.reserve(CompositionRoleOrder.size());

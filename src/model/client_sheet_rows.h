@@ -21,7 +21,7 @@ struct SheetColourRow {
 // The twelve palette colours, each named by its hue ("Teinte 210°"), in palette order.
 std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int baseHue);
 // The five roles in the order of the composition text, by their French names ("Fond de page").
-std::vector<SheetColourRow> RoleSheetRows(const std::array<unsigned, RoleCount>& roleColours);
+std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
 
 // "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75"
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour);

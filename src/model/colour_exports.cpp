@@ -101,7 +101,7 @@ std::vector<NamedColour> PaletteNamedColours(const TPaletteEntries& palette)
     return colours;
 }
 
-std::vector<NamedColour> CompositionNamedColours(const std::array<unsigned, RoleCount>& roleColours)
+std::vector<NamedColour> CompositionNamedColours(const RoleColours& roleColours)
 {
     struct RoleName {
         TRole role;
@@ -123,7 +123,7 @@ std::string PaletteExportTitle(int hue, int saturation, int luminosity)
            std::to_string(luminosity) + ")";
 }
 
-std::string CompositionExportTitle(const std::array<unsigned, RoleCount>& roleColours)
+std::string CompositionExportTitle(const RoleColours& roleColours)
 {
     std::string title = "Quillane – composition";
     for (const NamedColour& c : CompositionNamedColours(roleColours)) title += " " + CodeText(c.colour);

@@ -20,14 +20,14 @@ struct NamedColour {
 // "palette-0" .. "palette-11" in palette order.
 std::vector<NamedColour> PaletteNamedColours(const TPaletteEntries& palette);
 // "fond", "dominante", "tonique", "troisieme", "typo", from colour references indexed by TRole.
-std::vector<NamedColour> CompositionNamedColours(const std::array<unsigned, RoleCount>& roleColours);
+std::vector<NamedColour> CompositionNamedColours(const RoleColours& roleColours);
 
 // The titles other tools list the exports under, different for every base colour and every
 // composition so that a second import is not taken for a copy of the first:
 // "Quillane – palette de #30C0C0 (teinte 180, saturation 75, luminosité 75)".
 std::string PaletteExportTitle(int hue, int saturation, int luminosity);
 // "Quillane – composition #FFFFFF #C3FFFF #FF0000 #C3FFC3 #000000", in the order of the export.
-std::string CompositionExportTitle(const std::array<unsigned, RoleCount>& roleColours);
+std::string CompositionExportTitle(const RoleColours& roleColours);
 
 // ":root {\n  --palette-0: #30C0C0;\n  …\n}\n"
 std::string CssCustomProperties(const std::vector<NamedColour>& colours);

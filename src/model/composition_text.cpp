@@ -83,7 +83,7 @@ int HexPairToByte(std::string_view pair)
     return (high < 0 ? 0 : high * 16) + (low < 0 ? 0 : low);
 }
 
-std::string EncodeCompositionFile(const CompositionColours& colours)
+std::string EncodeCompositionFile(const RoleColours& colours)
 {
     std::string bytes;
     bytes.reserve(CompositionFileSize);
@@ -93,12 +93,12 @@ std::string EncodeCompositionFile(const CompositionColours& colours)
     return bytes;
 }
 
-std::optional<CompositionColours> DecodeCompositionFile(std::string_view bytes)
+std::optional<RoleColours> DecodeCompositionFile(std::string_view bytes)
 {
     LineReader lines(bytes.substr(0, CompositionFileReadLimit));
     if (lines.next(CompositionFileHeader.size()) != CompositionFileHeader) return std::nullopt;
     // Every role line is checked before any colour is handed out.
-    CompositionColours colours{};
+    RoleColours colours{};
     for (TRole role : CompositionRoleOrder) {
         const std::optional<std::string_view> line = lines.next(CompositionRoleLineCap);
         if (!line) return std::nullopt;
@@ -115,7 +115,7 @@ std::u16string CompositionTextLine(TRole role, unsigned colour)
     return std::u16string(TextRoleLabels[role]) + std::u16string(digits.begin(), digits.end());
 }
 
-std::u16string CompositionText(const CompositionColours& colours)
+std::u16string CompositionText(const RoleColours& colours)
 {
     std::u16string text(CompositionHeader);
     for (TRole role : CompositionRoleOrder) text.append(1, u'\n').append(CompositionTextLine(role, colours[role]));

@@ -9,9 +9,6 @@
 #include <string>
 #include <string_view>
 
-// The five role colours (colour references, red in the lowest byte), indexed by TRole.
-using CompositionColours = std::array<unsigned, RoleCount>;
-
 // Every composition text lists the roles in this order.
 constexpr std::array<TRole, RoleCount> CompositionRoleOrder = {roFond, roDominante, roTonique, roTroisieme, roTypo};
 
@@ -54,17 +51,17 @@ constexpr std::size_t CompositionFileReadLimit =
 int HexPairToByte(std::string_view pair);
 
 // The 173 bytes of a composition file.
-std::string EncodeCompositionFile(const CompositionColours& colours);
+std::string EncodeCompositionFile(const RoleColours& colours);
 
 // The five colours of a composition file, or nothing when the bytes are not one: the
 // first line must be the header exactly, and each of the five role lines must hold three
 // pairs of digits in characters 16 to 21 (lower case read as upper case), read by
 // HexPairToByte: a first digit that is not one counts as 0, a second one refuses the
 // file. Labels and anything after character 21 or after the sixth line are ignored.
-std::optional<CompositionColours> DecodeCompositionFile(std::string_view bytes);
+std::optional<RoleColours> DecodeCompositionFile(std::string_view bytes);
 
 // One role line of the clipboard and printed text: its label and the colour's code.
 std::u16string CompositionTextLine(TRole role, unsigned colour);
 
 // The 166-character clipboard text, in UTF-16 so that it turns into a QString as it is.
-std::u16string CompositionText(const CompositionColours& colours);
+std::u16string CompositionText(const RoleColours& colours);

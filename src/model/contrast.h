@@ -43,7 +43,7 @@ struct ContrastPair {
 // The colours a report judges: the role colours indexed by TRole and the buttons'
 // grey, each a colour reference (red in the lowest byte).
 struct ContrastColours {
-    std::array<unsigned, RoleCount> roles;
+    RoleColours roles;
     unsigned buttonGrey;
 };
 

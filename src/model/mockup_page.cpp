@@ -219,7 +219,7 @@ constexpr const char* PageBody = R"page(
 
 } // namespace
 
-std::string MockupPage(const std::array<unsigned, RoleCount>& roleColours)
+std::string MockupPage(const RoleColours& roleColours)
 {
     // The head names the composition, and its colours are the CSS export's own text.
     std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n  <meta charset=\"utf-8\">\n"

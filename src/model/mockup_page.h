@@ -18,4 +18,4 @@
 // photograph keep the mock-up's own colours.
 //
 // `roleColours` are colour references indexed by TRole (red in the lowest byte). UTF-8.
-std::string MockupPage(const std::array<unsigned, RoleCount>& roleColours);
+std::string MockupPage(const RoleColours& roleColours);

@@ -8,6 +8,9 @@ enum TRole { roDominante = 0, roTonique = 1, roTroisieme = 2, roTypo = 3, roFond
 
 constexpr int RoleCount = 5;
 
+// A colour reference for each role, indexed by TRole.
+using RoleColours = std::array<unsigned, RoleCount>;
+
 struct InitialRole {
     TRole role;
     unsigned colour; // colour reference: red in the lowest byte

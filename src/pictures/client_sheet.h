@@ -22,7 +22,7 @@ struct ClientSheet {
     QDate date;
     int hue = 0, saturation = 0, luminosity = 0; // the base colour's slider positions
     TPaletteEntries palette;
-    std::array<unsigned, RoleCount> roleColours{}; // indexed by TRole
+    RoleColours roleColours{}; // indexed by TRole
     MockupTemplates templates;
 };
 

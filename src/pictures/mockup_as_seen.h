@@ -4,11 +4,9 @@
 #include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 
-#include <array>
-
 // The mock-up as a viewer with `vision` sees it: the same pixels as simulating the
 // rendered mock-up, drawn instead from the five simulated role colours and
 // `simulatedFix`, the fixed template as SimulateColourVision shows it (made once
 // for each vision, since the fixed elements never change).
-void RenderMockupAsSeen(QImage& shown, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
+void RenderMockupAsSeen(QImage& shown, const RoleColours& roleColours, const MockupTemplates& templates,
                         const QImage& simulatedFix, ColourVision vision);

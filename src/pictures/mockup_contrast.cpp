@@ -26,9 +26,9 @@ bool holds(const QImage& picture, unsigned colour)
 }
 
 // Five colours absent from the fixed elements, one per role.
-std::array<unsigned, RoleCount> probeColours(const QImage& fix)
+RoleColours probeColours(const QImage& fix)
 {
-    std::array<unsigned, RoleCount> probes{};
+    RoleColours probes{};
     unsigned candidate = 0x010101;
     for (unsigned& probe : probes) {
         while (holds(fix, candidate)) candidate += 0x010101;
@@ -38,7 +38,7 @@ std::array<unsigned, RoleCount> probeColours(const QImage& fix)
     return probes;
 }
 
-std::optional<TRole> roleShown(const std::array<unsigned, RoleCount>& probes, Rgb24 pixel)
+std::optional<TRole> roleShown(const RoleColours& probes, Rgb24 pixel)
 {
     const auto found = std::find(probes.begin(), probes.end(), colourValue(pixel));
     if (found == probes.end()) return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<TRole> roleShown(const std::array<unsigned, RoleCount>& probes, Rg
 }
 
 // What a ground pixel is, when the report can name it.
-std::optional<ContrastGround> groundOf(const std::array<unsigned, RoleCount>& probes, Rgb24 pixel)
+std::optional<ContrastGround> groundOf(const RoleColours& probes, Rgb24 pixel)
 {
     if (pixel == MockupButtonFace) return ContrastGround::ButtonGrey;
     const std::optional<TRole> role = roleShown(probes, pixel);
@@ -65,7 +65,7 @@ auto order(const ContrastPair& p) { return std::tuple(p.text != roTypo, int(p.gr
 
 std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
 {
-    const std::array<unsigned, RoleCount> probes = probeColours(templates.fix);
+    const RoleColours probes = probeColours(templates.fix);
     QImage page;
     RenderMockup(page, probes, templates);
     // The same mock-up without its lettering: what lies beneath each letter.
@@ -111,20 +111,16 @@ const std::vector<ContrastPair>& CachedTextPairs(const MockupTemplates& template
     return pairs;
 }
 
-ContrastColours ReportColours(const std::array<unsigned, RoleCount>& roleColours)
-{
-    return {roleColours, colourValue(MockupButtonFace)};
-}
+ContrastColours ReportColours(const RoleColours& roleColours) { return {roleColours, colourValue(MockupButtonFace)}; }
 
 } // namespace
 
-std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates)
+std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates)
 {
     return CompositionContrastReport(CachedTextPairs(templates), ReportColours(roleColours));
 }
 
-std::vector<JudgedPair> MockupContrastPairs(const std::array<unsigned, RoleCount>& roleColours,
-                                            const MockupTemplates& templates)
+std::vector<JudgedPair> MockupContrastPairs(const RoleColours& roleColours, const MockupTemplates& templates)
 {
     return JudgeContrastPairs(CachedTextPairs(templates), ReportColours(roleColours));
 }

@@ -17,8 +17,7 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates);
 // The preview's contrast report for the role colours (indexed by TRole, red in the
 // lowest byte), judged on the pairs of `templates`, which are found again only when
 // the templates change. UTF-8.
-std::string MockupContrastReport(const std::array<unsigned, RoleCount>& roleColours, const MockupTemplates& templates);
+std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates);
 
 // The same pairs judged one by one, in the order of MockupTextPairs.
-std::vector<JudgedPair> MockupContrastPairs(const std::array<unsigned, RoleCount>& roleColours,
-                                            const MockupTemplates& templates);
+std::vector<JudgedPair> MockupContrastPairs(const RoleColours& roleColours, const MockupTemplates& templates);

@@ -159,12 +159,12 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
     }
 }
 
-void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates)
+void RenderMockup(QImage& picture, const RoleColours& roleColours, const MockupTemplates& templates)
 {
     RenderMockup(picture, roleColours, templates, templates.fix);
 }
 
-void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
+void RenderMockup(QImage& picture, const RoleColours& roleColours, const MockupTemplates& templates,
                   const QImage& fixColours)
 {
     if (picture.size() != QSize(PreviewSize, PreviewSize) || picture.format() != QImage::Format_RGB888)

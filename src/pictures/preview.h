@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/roles.h"
+
 #include <QImage>
 
-#include <array>
 #include <cstdint>
 
 // The composition preview: the page mock-up painted in the five role colours.
@@ -30,8 +31,8 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
 // if it is not) from the role colours, indexed by TRole, each a colour
 // reference with red in the lowest byte: the page in Fond, then Dom, the fixed
 // elements, Ton, Tro and Typ, each over the ones before.
-void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates);
+void RenderMockup(QImage& picture, const RoleColours& roleColours, const MockupTemplates& templates);
 // The same, with the fixed elements drawn in `fixColours` instead of their own where
 // `fix` is not transparent (a copy of `fix` as another viewer sees it).
-void RenderMockup(QImage& picture, const std::array<unsigned, 5>& roleColours, const MockupTemplates& templates,
+void RenderMockup(QImage& picture, const RoleColours& roleColours, const MockupTemplates& templates,
                   const QImage& fixColours);

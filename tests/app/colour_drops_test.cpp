@@ -98,7 +98,7 @@ TEST_F(ColourDrop, OnARoleSwatchThatRolesColourAsAPickGivesIt)
     ASSERT_TRUE(dropOn(w().bb2, *Text("rebeccapurple")));
     ASSERT_TRUE(dropOn(w().bb4, *XColor(QColor(0x30, 0xC0, 0xC0))));
     EXPECT_EQ(computations(), before) << "the base colour stays";
-    EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0xFFFFC3, 0x0000FF, 0x993366, 0x000000, 0xC0C030}));
+    EXPECT_EQ(RoleColour, (RoleColours{0xFFFFC3, 0x0000FF, 0x993366, 0x000000, 0xC0C030}));
     EXPECT_EQ(PixelAt(w().bb2->picture(), 8, 8), (Rgb24{0x66, 0x33, 0x99}));
     EXPECT_EQ(PixelAt(w().bb4->picture(), 8, 8), (Rgb24{0x30, 0xC0, 0xC0}));
     EXPECT_EQ(w().bb2->toolTip(), "#663399");

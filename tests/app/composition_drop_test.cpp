@@ -62,7 +62,7 @@ TEST_F(CompositionDropTest, ADroppedCompositionOpens)
     const int renders = w().eventCounts().previewRenders;
     EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
+    EXPECT_EQ(RoleColour, (RoleColours{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
     EXPECT_EQ(w().eventCounts().previewRenders, renders + 1);
 }
@@ -76,7 +76,7 @@ TEST_F(CompositionDropTest, ACompositionDroppedOverAColourDropTargetOpens)
         std::ranges::fill(RoleColour, 0u);
         EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}, target));
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
+        EXPECT_EQ(RoleColour, (RoleColours{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(CompositionDropTest, ADroppedFileThatIsNoCompositionIsRefusedAsOuvrirRefu
         {write("vide.cmp", ""), NotACompositionText()},
         {dir.filePath("absente.cmp"), "Fichier introuvable\n" + dir.filePath("absente.cmp")},
     };
-    const std::array<unsigned, RoleCount> before = RoleColour;
+    const RoleColours before = RoleColour;
     for (const auto& [path, message] : cases) {
         messages.clear();
         EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}));
@@ -100,7 +100,7 @@ TEST_F(CompositionDropTest, ADroppedFileThatIsNoCompositionIsRefusedAsOuvrirRefu
 TEST_F(CompositionDropTest, OnlyASingleLocalFileIsTaken)
 {
     const QString path = write("a.cmp", Composition);
-    const std::array<unsigned, RoleCount> before = RoleColour;
+    const RoleColours before = RoleColour;
     EXPECT_FALSE(drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
     EXPECT_FALSE(drop({QUrl("https://example.org/a.cmp")}));
     EXPECT_FALSE(drop({}));

@@ -129,7 +129,7 @@ TEST_F(CompositionFiles, ReadingGivesTheSwatchesAndThePreviewTheFileColours)
     EXPECT_EQ(shownDialog, w().OD());
     EXPECT_EQ(filters, QStringList{"Fichiers composition (*.cmp)"});
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
+    EXPECT_EQ(RoleColour, (RoleColours{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
     EXPECT_EQ(PixelAt(w().bb0->picture(), 8, 8), (Rgb24{128, 255, 0}));
     EXPECT_EQ(PixelAt(w().bb4->picture(), 8, 8), (Rgb24{16, 32, 48}));
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
@@ -155,7 +155,7 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
         {at("missing.cmp"), "Fichier introuvable\n" + at("missing.cmp"), QMessageBox::Critical},
     };
     w().userQuestions().showMessage = DesktopQuestions(&w()).showMessage; // the real message boxes
-    const std::array<unsigned, RoleCount> before = RoleColour;
+    const RoleColours before = RoleColour;
     const QImage preview = w().SIm->picture();
     const int renders = w().eventCounts().previewRenders;
     for (const Case& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(CompositionFiles, WhatIsNotAReadableCompositionChangesNothing)
 TEST_F(CompositionFiles, CancellingADialogDoesNothing)
 {
     answer.clear();
-    const std::array<unsigned, RoleCount> before = RoleColour;
+    const RoleColours before = RoleColour;
     QTest::mouseClick(w().bSauveCompo, Qt::LeftButton);
     QTest::mouseClick(w().BoucrirCompo, Qt::LeftButton);
     EXPECT_EQ(RoleColour, before);

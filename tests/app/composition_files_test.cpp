@@ -33,9 +33,9 @@ QByteArray Fixture(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-CompositionColours InitialColours()
+RoleColours InitialColours()
 {
-    CompositionColours colours{};
+    RoleColours colours{};
     for (const InitialRole& initial : InitialRoleColours) colours[initial.role] = initial.colour;
     return colours;
 }

@@ -66,7 +66,7 @@ protected:
 TEST_F(Composition, StartsIdleWithThePreviewOfTheInitialColours)
 {
     expectIdle();
-    EXPECT_EQ(RoleColour, (std::array<unsigned, RoleCount>{0xFFFFC3, 0x0000FF, 0xC3FFC3, 0x000000, 0xFFFFFF}));
+    EXPECT_EQ(RoleColour, (RoleColours{0xFFFFC3, 0x0000FF, 0xC3FFC3, 0x000000, 0xFFFFFF}));
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
     EXPECT_EQ(PixelAt(w().SIm->picture(), HeaderBand.x(), HeaderBand.y()), (Rgb24{195, 255, 255}));
 }
@@ -224,7 +224,7 @@ TEST_F(Composition, MovesOverOtherControlsChangeNothing)
 
 TEST_F(Composition, WithoutARoleDownNothingIsPicked)
 {
-    const std::array<unsigned, RoleCount> before = RoleColour;
+    const RoleColours before = RoleColour;
     const int rendersBefore = renders();
     QTest::mouseMove(w().IM, {WheelAnchors[1].x, WheelAnchors[1].y});
     QTest::mouseClick(w().IM, Qt::LeftButton, {}, {WheelAnchors[1].x, WheelAnchors[1].y});

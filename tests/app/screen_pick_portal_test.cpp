@@ -106,7 +106,7 @@ protected:
 
     struct Shown {
         BaseColour base;
-        std::array<unsigned, RoleCount> roles;
+        RoleColours roles;
         int previewRenders;
         bool operator==(const Shown&) const = default;
     };

@@ -83,7 +83,7 @@ protected:
 
     struct Shown {
         BaseColour base;
-        std::array<unsigned, RoleCount> roles;
+        RoleColours roles;
         int previewRenders;
         int pickTarget;
         bool operator==(const Shown&) const = default;

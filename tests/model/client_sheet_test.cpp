@@ -91,7 +91,7 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
         for (std::size_t n = 0; n < ColourNotations.size(); ++n)
             EXPECT_EQ(rows[k].codes[n], ColourNotations[n].write(palette[k]));
 
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     for (int r = 0; r < RoleCount; ++r) roles[r] = 0x00010101u * unsigned(r + 1);
     const std::vector<SheetColourRow> roleRows = RoleSheetRows(roles);
     std::vector<std::string> names;
@@ -104,7 +104,7 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
 
 TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
 {
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     roles[roTypo] = 0x00000000;    // black
     roles[roTonique] = 0x000000FF; // red: 4.0 on white
     roles[roFond] = 0x00FFFFFF;    // white

@@ -20,9 +20,9 @@ std::string Fixture(const char* name)
     return text.str();
 }
 
-std::array<unsigned, RoleCount> InitialRoles()
+RoleColours InitialRoles()
 {
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
     return roles;
 }

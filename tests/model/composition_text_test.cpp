@@ -15,9 +15,9 @@ std::string Fixture(const std::string& name)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-CompositionColours InitialColours()
+RoleColours InitialColours()
 {
-    CompositionColours colours{};
+    RoleColours colours{};
     for (const InitialRole& initial : InitialRoleColours) colours[initial.role] = initial.colour;
     return colours;
 }
@@ -32,7 +32,7 @@ std::string InitialFileWithLine(int number, const std::string& line)
     return bytes.replace(start, end - start, line);
 }
 
-CompositionColours With(CompositionColours colours, TRole role, unsigned colour)
+RoleColours With(RoleColours colours, TRole role, unsigned colour)
 {
     colours[role] = colour;
     return colours;
@@ -54,7 +54,7 @@ TEST(CompositionFile, HandWrittenFileReadsAsTheInitialComposition)
 
 TEST(CompositionFile, ColoursSurviveSavingAndReading)
 {
-    const CompositionColours colours = {0x00123456, 0x00ABCDEF, 0x00000001, 0x00FFFFFF, 0x00010000};
+    const RoleColours colours = {0x00123456, 0x00ABCDEF, 0x00000001, 0x00FFFFFF, 0x00010000};
     EXPECT_EQ(DecodeCompositionFile(EncodeCompositionFile(colours)), colours);
     // The unused fourth byte of a colour reference is not written.
     const std::string bytes = EncodeCompositionFile({0xFF0000C3, 0, 0, 0, 0});
@@ -67,10 +67,10 @@ TEST(CompositionFile, FilesTheReaderAccepts)
     struct Case {
         const char* what;
         std::string bytes;
-        CompositionColours colours; // indexed by role: Dominante, Tonique, 3ème, Typo, Fond
+        RoleColours colours; // indexed by role: Dominante, Tonique, 3ème, Typo, Fond
     };
-    const CompositionColours initial = InitialColours();
-    const CompositionColours greenDominante = {0x0000FF80, 0x000000FF, 0x00C3FFC3, 0, 0x00FFFFFF};
+    const RoleColours initial = InitialColours();
+    const RoleColours greenDominante = {0x0000FF80, 0x000000FF, 0x00C3FFC3, 0, 0x00FFFFFF};
     const std::string roleLines = "Fond de page: #FFFFFF\rDominante   : #C3FFFF\rTonique     : #FF0000\r"
                                   "3\xE8 couleur  : #C3FFC3\rTypographie : #000000";
     // clang-format off

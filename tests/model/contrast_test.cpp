@@ -93,9 +93,9 @@ TEST(Contrast, LevelsOfEachSize)
     }
 }
 
-std::array<unsigned, RoleCount> InitialRoles()
+RoleColours InitialRoles()
 {
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
     return roles;
 }
@@ -111,7 +111,7 @@ TEST(Contrast, ReportPutsTheFailingPairsFirstAndSaysTheSize)
         {roTypo, G::Dominante, TextSize::Large},     {roTypo, G::ButtonGrey, TextSize::Normal},
         {roTonique, G::Dominante, TextSize::Normal}, {roTonique, G::Dominante, TextSize::Large},
     };
-    std::array<unsigned, RoleCount> roles = InitialRoles();
+    RoleColours roles = InitialRoles();
     roles[roDominante] = 0x663300; // #003366 under black Typo: 1.6:1
     // The buttons' grey here is white, to tell it from the page's own colours.
     EXPECT_EQ(CompositionContrastReport(pairs, {roles, 0xFFFFFF}),

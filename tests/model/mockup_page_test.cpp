@@ -10,9 +10,9 @@
 
 namespace {
 
-std::array<unsigned, RoleCount> InitialRoles()
+RoleColours InitialRoles()
 {
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
     return roles;
 }
@@ -30,7 +30,7 @@ std::vector<std::string> Matches(const std::string& text, const std::string& pat
 TEST(MockupPage, ColoursAreTheCssExportsCustomProperties)
 {
     struct Case {
-        std::array<unsigned, RoleCount> roles; // indexed by TRole
+        RoleColours roles; // indexed by TRole
         const char* declarations;
     };
     const Case cases[] = {

@@ -78,13 +78,13 @@ TEST(ColourVision, MockupAsSeenIsTheSimulatedMockup)
 {
     const MockupTemplates templates = DrawMockupTemplates();
     std::mt19937 random(7);
-    std::vector<std::array<unsigned, 5>> compositions = {
+    std::vector<RoleColours> compositions = {
         {0xFFFFC3, 0x0000FF, 0xC3FFC3, 0x000000, 0xFFFFFF},
         {0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00, 0x00FF00},
         {0, 0, 0, 0, 0},
     };
     for (int n = 0; n < 5; ++n) {
-        std::array<unsigned, 5> random5{};
+        RoleColours random5{};
         for (unsigned& c : random5) c = random() & 0xFFFFFF;
         compositions.push_back(random5);
     }

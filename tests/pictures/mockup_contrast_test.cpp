@@ -73,7 +73,7 @@ TEST(MockupTextPairs, FollowTheTemplates)
 
 TEST(MockupTextPairs, TheReportFollowsOtherTemplates)
 {
-    std::array<unsigned, RoleCount> roles{};
+    RoleColours roles{};
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
     MockupTemplates templates = DrawMockupTemplates();
     const std::string drawn = MockupContrastReport(roles, templates);

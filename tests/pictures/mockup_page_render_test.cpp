@@ -27,7 +27,7 @@ namespace {
 
 // Five role colours that none of the page's fixed colours equals, so a pixel tells its role
 // (colour references, red in the lowest byte, indexed by TRole).
-constexpr std::array<unsigned, RoleCount> Roles = {
+constexpr RoleColours Roles = {
     0x00976F2A, // Dominante #2A6F97
     0x002E57E4, // Tonique #E4572E
     0x0057C9A7, // 3ème couleur #A7C957
@@ -78,7 +78,7 @@ TEST(MockupPageFile, TidyFindsNothingToSay)
     const QString tidy = QStandardPaths::findExecutable("tidy");
     if (tidy.isEmpty()) GTEST_SKIP() << "tidy is not installed (scripts/setup installs it)";
     QTemporaryDir dir;
-    std::array<unsigned, RoleCount> initial{};
+    RoleColours initial{};
     for (const InitialRole& role : InitialRoleColours) initial[role.role] = role.colour;
     for (const auto& roles : {initial, Roles}) {
         const ProgramRun run =

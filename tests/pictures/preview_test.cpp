@@ -17,9 +17,9 @@ constexpr Rgb24 White{255, 255, 255};
 unsigned colourValue(Rgb24 c) { return c.r + 256u * c.g + 65536u * c.b; }
 
 // Role colours indexed by role.
-std::array<unsigned, 5> roles(Rgb24 dominante, Rgb24 tonique, Rgb24 troisieme, Rgb24 typo, Rgb24 fond)
+RoleColours roles(Rgb24 dominante, Rgb24 tonique, Rgb24 troisieme, Rgb24 typo, Rgb24 fond)
 {
-    std::array<unsigned, 5> colours{};
+    RoleColours colours{};
     colours[roDominante] = colourValue(dominante);
     colours[roTonique] = colourValue(tonique);
     colours[roTroisieme] = colourValue(troisieme);
@@ -31,8 +31,7 @@ std::array<unsigned, 5> roles(Rgb24 dominante, Rgb24 tonique, Rgb24 troisieme, R
 constexpr Rgb24 InitialDominante{195, 255, 255}, InitialTonique{255, 0, 0}, InitialTroisieme{195, 255, 195},
     InitialTypo{0, 0, 0}, InitialFond{255, 255, 255};
 
-const std::array<unsigned, 5> InitialRoles =
-    roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialFond);
+const RoleColours InitialRoles = roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialFond);
 
 const MockupTemplates& templates()
 {
@@ -40,7 +39,7 @@ const MockupTemplates& templates()
     return drawn;
 }
 
-QImage render(const std::array<unsigned, 5>& colours)
+QImage render(const RoleColours& colours)
 {
     QImage picture;
     RenderMockup(picture, colours, templates());
@@ -156,7 +155,7 @@ TEST(RenderMockup, FixedElementsStayOverAGreenDominante)
 
 TEST(RenderMockup, DarkGreenRuleIsNeverRecoloured)
 {
-    const std::array<unsigned, 5> cases[] = {
+    const RoleColours cases[] = {
         InitialRoles,
         roles(Black, Black, Black, Black, Black),
         roles(White, White, White, White, White),
