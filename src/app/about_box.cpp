@@ -42,8 +42,8 @@ void TAboutBox::setVisible(bool visible)
 {
     if (visible && !built) {
         built = true;
-        buildLayout();
-        bindEvents();
+        BuildLayout();
+        BindEvents();
         NameControlsForAccessibility(*this);
         AddAboutBoxKeyboardRoutes(*this);
         // Centred the first time; afterwards it comes back where it was left.

@@ -56,8 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLayout();
-    void bindEvents();
+    void BuildLayout();
+    void BindEvents();
 
     UrlOpener open;
     bool built = false;

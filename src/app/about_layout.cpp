@@ -51,7 +51,7 @@ const ButtonEntry Buttons[] = {
     {&TAboutBox::Button1, "Aide", {24, 176, 73, 25}},
 };
 
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -66,10 +66,10 @@ QString LicenceHint()
                           "les termes de la licence publique générale GNU (GNU GPL), version 3 ou ultérieure.");
 }
 
-void TAboutBox::buildLayout()
+void TAboutBox::BuildLayout()
 {
     setFont(SansFont(11));
-    setColour(this, QPalette::WindowText, Qt::black);
+    SetColour(this, QPalette::WindowText, Qt::black);
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(6, 6, 285, 165);
@@ -80,7 +80,7 @@ void TAboutBox::buildLayout()
     Panel1->setGeometry(8, 8, 281, 161);
     Panel1->setFrameShape(QFrame::NoFrame);
     Panel1->setAutoFillBackground(true);
-    setColour(Panel1, QPalette::Window, PanelCream);
+    SetColour(Panel1, QPalette::Window, PanelCream);
 
     // The wheel first, so that the two halves of the name are drawn over its white edge.
     ProgramIcon = new Image(Panel1);
@@ -94,7 +94,7 @@ void TAboutBox::buildLayout()
         label->setFont(SansFont(entry.pixelSize));
         label->setAlignment(entry.alignment);
         label->setWordWrap(entry.wordWrap);
-        setColour(label, QPalette::WindowText, entry.colour);
+        SetColour(label, QPalette::WindowText, entry.colour);
         this->*entry.member = label;
     }
     Label3->setCursor(Qt::PointingHandCursor);
@@ -107,7 +107,7 @@ void TAboutBox::buildLayout()
         auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
         button->setGeometry(entry.geometry);
         button->setFont(buttonFont);
-        setColour(button, QPalette::ButtonText, LinkBlue);
+        SetColour(button, QPalette::ButtonText, LinkBlue);
         button->setCursor(Qt::PointingHandCursor);
         this->*entry.member = button;
     }
@@ -115,7 +115,7 @@ void TAboutBox::buildLayout()
     QWidget::setTabOrder(OKButton, Button1);
 }
 
-void TAboutBox::bindEvents()
+void TAboutBox::BindEvents()
 {
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });

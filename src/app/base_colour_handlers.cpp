@@ -21,19 +21,19 @@
 
 namespace {
 
-void clearPresetUnlessApplying(QComboBox* presets)
+void ClearPresetUnlessApplying(QComboBox* presets)
 {
     if (!ApplyingPreset) presets->setCurrentIndex(-1);
 }
 
-void upDownFromTrackBar(TrackBar* track, UpDown* upDown) { upDown->setPosition(track->position()); }
-void trackBarFromUpDown(TrackBar* track, UpDown* upDown) { track->setPosition(upDown->position()); }
+void UpDownFromTrackBar(TrackBar* track, UpDown* upDown) { upDown->setPosition(track->position()); }
+void TrackBarFromUpDown(TrackBar* track, UpDown* upDown) { track->setPosition(upDown->position()); }
 
 // The palette from the track bars, then one control of each row set from the other.
-void computePaletteThenAlignRows(TDepart& w, void (*align)(TrackBar*, UpDown*))
+void ComputePaletteThenAlignRows(TDepart& w, void (*align)(TrackBar*, UpDown*))
 {
     if (Updating) return;
-    clearPresetUnlessApplying(w.CB);
+    ClearPresetUnlessApplying(w.CB);
     w.ComputePalette();
     const QScopedValueRollback updating(Updating, true);
     for (const BaseColourRow& row : BaseColourRows) align(w.*row.track, w.*row.upDown);
@@ -41,7 +41,7 @@ void computePaletteThenAlignRows(TDepart& w, void (*align)(TrackBar*, UpDown*))
 
 // The up-down writes its position only when it changes; a typed value that
 // the row holds differently (150 held at 100) is corrected here too.
-void showHeldValue(Edit* edit, const UpDown* upDown)
+void ShowHeldValue(Edit* edit, const UpDown* upDown)
 {
     const QString held = QString::number(upDown->position());
     if (edit->text() != held) edit->writeText(held);
@@ -49,14 +49,14 @@ void showHeldValue(Edit* edit, const UpDown* upDown)
 
 } // namespace
 
-void TDepart::TteinteChange(QObject*) { computePaletteThenAlignRows(*this, upDownFromTrackBar); }
+void TDepart::TteinteChange(QObject*) { ComputePaletteThenAlignRows(*this, UpDownFromTrackBar); }
 
-void TDepart::UDteinteChanging(QObject*) { computePaletteThenAlignRows(*this, trackBarFromUpDown); }
+void TDepart::UDteinteChanging(QObject*) { ComputePaletteThenAlignRows(*this, TrackBarFromUpDown); }
 
 void TDepart::EteinteChange(QObject*)
 {
     if (Updating) return;
-    clearPresetUnlessApplying(CB);
+    ClearPresetUnlessApplying(CB);
     const QScopedValueRollback updating(Updating, true);
     for (const BaseColourRow& row : BaseColourRows) {
         Edit* edit = this->*row.edit;
@@ -64,7 +64,7 @@ void TDepart::EteinteChange(QObject*)
         const int value = ParseEditValue(edit->text().toStdString(), row.editLow, row.editHigh);
         upDown->setPosition(value);
         (this->*row.track)->setPosition(value);
-        showHeldValue(edit, upDown);
+        ShowHeldValue(edit, upDown);
     }
     ComputePalette();
 }

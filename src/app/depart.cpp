@@ -40,8 +40,8 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     KeepLightPalette(this);
     setFixedSize(632, 471);
     setMouseTracking(true);
-    buildLayout();
-    bindEvents();
+    BuildLayout();
+    BindEvents();
     FormCreate();
     AddWindowFeatures(*this, questions);
 }
@@ -77,7 +77,7 @@ void TDepart::FormCreate()
     RenderPreview();
 }
 
-void TDepart::bindEvents()
+void TDepart::BindEvents()
 {
     for (const BaseColourRow& row : BaseColourRows) {
         TrackBar* track = this->*row.track;
@@ -125,11 +125,11 @@ bool TDepart::event(QEvent* event)
     // nothing ever activates it, it is still computed before it is first shown.
     const bool firstShow = event->type() == QEvent::Show;
     const bool activation = event->type() == QEvent::WindowActivate;
-    if ((firstShow || activation) && !activated) firstActivation();
+    if ((firstShow || activation) && !activated) FirstActivation();
     return QWidget::event(event);
 }
 
-void TDepart::firstActivation()
+void TDepart::FirstActivation()
 {
     activated = true;
     TteinteChange(this);

@@ -148,14 +148,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void buildLayout();
-    void buildPaletteArea();
-    void buildBaseColourArea();
-    void buildCodeArea();
-    void buildHarmonyArea();
-    void buildCompositionArea();
-    void bindEvents();
-    void firstActivation();
+    void BuildLayout();
+    void BuildPaletteArea();
+    void BuildBaseColourArea();
+    void BuildCodeArea();
+    void BuildHarmonyArea();
+    void BuildCompositionArea();
+    void BindEvents();
+    void FirstActivation();
     int Random(int range); // uniform 0 .. range - 1
 
     // Before the layout, whose hidden template holders show these same pictures.

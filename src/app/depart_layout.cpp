@@ -38,7 +38,7 @@ constexpr Rgb24 Red{255, 0, 0}, Yellow{255, 255, 0}, Green{0, 255, 0}, Cyan{0, 2
     Magenta{255, 0, 255};
 
 template <typename T>
-T* place(QWidget* parent, T* control, QRect geometry)
+T* Place(QWidget* parent, T* control, QRect geometry)
 {
     control->setParent(parent);
     control->setGeometry(geometry);
@@ -139,7 +139,7 @@ constexpr int SchemeItemHeight = 16;
 
 // Sets the label's one glyph so that its visible ink, not its line box, is
 // centred on `centreY`: the arrow's ink sits high in a tall line box.
-void levelGlyphWith(QLabel* label, int centreY)
+void LevelGlyphWith(QLabel* label, int centreY)
 {
     const QFontMetricsF metrics(label->font());
     const QRectF ink = metrics.tightBoundingRect(label->text()); // y from the baseline, up is negative
@@ -151,39 +151,39 @@ void levelGlyphWith(QLabel* label, int centreY)
 
 } // namespace
 
-void TDepart::buildPaletteArea()
+void TDepart::BuildPaletteArea()
 {
     // Created first so that the hue buttons lie above the arrow picture.
-    Image1 = place(this, new Image, {104, 24, 123, 28});
+    Image1 = Place(this, new Image, {104, 24, 123, 28});
     Image1->setPicture(DrawBentArrow());
     Image1->setTransparentColour(GreenGround);
-    Shape1 = place(this, new Shape, {5, 53, 217, 217});
+    Shape1 = Place(this, new Shape, {5, 53, 217, 217});
     Shape1->setPenWidth(2);
     Shape1->setNoFill();
-    IM = place(this, new Image, {8, 56, 211, 211});
+    IM = Place(this, new Image, {8, 56, 211, 211});
     IM->setPicture(DrawWheel());
-    Bevel3 = place(this, new Bevel(Bevel::Edge::Bottom), {6, 264, 219, 17});
+    Bevel3 = Place(this, new Bevel(Bevel::Edge::Bottom), {6, 264, 219, 17});
 }
 
-void TDepart::buildBaseColourArea()
+void TDepart::BuildBaseColourArea()
 {
-    Image2 = place(this, new Image, {344, 16, 153, 16});
+    Image2 = Place(this, new Image, {344, 16, 153, 16});
     Image2->setPicture(DrawStraightArrow());
     Image2->setTransparentColour(GreenGround);
     Image2->setStretch(true);
     for (const BaseColourRow& row : BaseColourRows) {
-        this->*row.track = place(this, new TrackBar(row.maximum, row.pageSize, row.position), {224, row.top, 217, 33});
-        this->*row.edit = place(this, new Edit(3, QString::number(row.position)), {440, row.top, 33, 21});
-        this->*row.upDown = place(this, new UpDown(row.maximum, row.position), {473, row.top, 15, 21});
+        this->*row.track = Place(this, new TrackBar(row.maximum, row.pageSize, row.position), {224, row.top, 217, 33});
+        this->*row.edit = Place(this, new Edit(3, QString::number(row.position)), {440, row.top, 33, 21});
+        this->*row.upDown = Place(this, new UpDown(row.maximum, row.position), {473, row.top, 15, 21});
         (this->*row.upDown)->setBuddy(this->*row.edit);
     }
-    Bevel1 = place(this, new Bevel(Bevel::Edge::Bottom), {232, 152, 265, 17});
-    CB = place(this, new QComboBox, {232, 184, 169, 24});
+    Bevel1 = Place(this, new Bevel(Bevel::Edge::Bottom), {232, 152, 265, 17});
+    CB = Place(this, new QComboBox, {232, 184, 169, 24});
     CB->setFont(SansFont(13));
     for (const char* name : PresetNames) CB->addItem(QString::fromUtf8(name));
     CB->setCurrentIndex(-1);
     TakeWheelOnlyWithFocus(CB);
-    SpeedButton10 = place(this, new SpeedButton, {472, 184, 25, 25});
+    SpeedButton10 = Place(this, new SpeedButton, {472, 184, 25, 25});
     SpeedButton10->setText("?");
     SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton10->setFont(HeavyItalicFont(19));
@@ -191,23 +191,23 @@ void TDepart::buildBaseColourArea()
     maroon.setColor(QPalette::ButtonText, QColor(128, 0, 0));
     SpeedButton10->setPalette(maroon);
     SpeedButton10->setToolTip("Afficher l'aide");
-    Bevel2 = place(this, new Bevel(Bevel::Edge::Bottom), {232, 200, 393, 17});
+    Bevel2 = Place(this, new Bevel(Bevel::Edge::Bottom), {232, 200, 393, 17});
 }
 
-void TDepart::buildCodeArea()
+void TDepart::BuildCodeArea()
 {
     Shape** shapes[PaletteSize] = {&C0, &C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8, &C9, &C10, &C11};
-    for (int k = 0; k < PaletteSize; ++k) *shapes[k] = place(this, new Shape, {504, 16 + 16 * k, 17, 17});
-    Tcode = place(this, new StringGrid(PaletteSize, 15, 53), {520, 15, 57, 195});
+    for (int k = 0; k < PaletteSize; ++k) *shapes[k] = Place(this, new Shape, {504, 16 + 16 * k, 17, 17});
+    Tcode = Place(this, new StringGrid(PaletteSize, 15, 53), {520, 15, 57, 195});
     Tcode->setFont(font());
-    Label9 = place(this, new QLabel(QString(QChar(0x21E8))), {576, 10, 25, 33});
+    Label9 = Place(this, new QLabel(QString(QChar(0x21E8))), {576, 10, 25, 33});
     Label9->setFont(ArrowSymbolFont(27));
-    levelGlyphWith(Label9, MarkerRowCentre);
+    LevelGlyphWith(Label9, MarkerRowCentre);
 }
 
-void TDepart::buildHarmonyArea()
+void TDepart::BuildHarmonyArea()
 {
-    LB = place(this, new ListBox, {8, 304, 217, 153});
+    LB = Place(this, new ListBox, {8, 304, 217, 153});
     LB->setFont(SansFont(13));
     for (const HarmonyScheme& scheme : HarmonySchemes) {
         auto* item = new QListWidgetItem(QString::fromUtf8(scheme.name), LB);
@@ -215,19 +215,19 @@ void TDepart::buildHarmonyArea()
     }
     LB->setUniformItemSizes(true);
     LB->setCurrentRow(-1);
-    SB = place(this, new ScrollBox, {232, 224, 191, 241});
-    Bevel4 = place(this, new Bevel(Bevel::Edge::Right), {416, 216, 17, 249});
+    SB = Place(this, new ScrollBox, {232, 224, 191, 241});
+    Bevel4 = Place(this, new Bevel(Bevel::Edge::Right), {416, 216, 17, 249});
 }
 
-void TDepart::buildCompositionArea()
+void TDepart::BuildCompositionArea()
 {
     RoleButtons = new SpeedButtonGroup(this);
     for (const SwatchEntry& entry : RoleSwatches) {
-        Image* swatch = place(this, new Image, {entry.swatchAt, QSize(SwatchSize, SwatchSize)});
+        Image* swatch = Place(this, new Image, {entry.swatchAt, QSize(SwatchSize, SwatchSize)});
         swatch->setPicture(DrawSwatchFrame());
         this->*entry.swatch = swatch;
         SpeedButton* button =
-            place(this, new SpeedButton, {entry.swatchAt.x() + SwatchSize, entry.swatchAt.y(), entry.buttonWidth, 17});
+            Place(this, new SpeedButton, {entry.swatchAt.x() + SwatchSize, entry.swatchAt.y(), entry.buttonWidth, 17});
         button->setText(QString::fromUtf8(entry.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setToolTip(RoleHint);
@@ -235,10 +235,10 @@ void TDepart::buildCompositionArea()
         RoleButtons->add(button);
         this->*entry.button = button;
     }
-    SIm = place(this, new Image, {440, 280, 185, 185});
+    SIm = Place(this, new Image, {440, 280, 185, 185});
     SIm->setPicture(NewRaster(PreviewSize, PreviewSize, {255, 255, 255}));
     for (const TemplateHolderEntry& entry : TemplateHolders) {
-        Image* holder = place(this, new Image, {entry.left, -8, 17, 25});
+        Image* holder = Place(this, new Image, {entry.left, -8, 17, 25});
         holder->setPicture(previewTemplates.*entry.picture);
         holder->hide();
         this->*entry.member = holder;
@@ -246,27 +246,27 @@ void TDepart::buildCompositionArea()
     Bfix->setTransparentColour(GreenGround);
 }
 
-void TDepart::buildLayout()
+void TDepart::BuildLayout()
 {
     setFont(SansFont(11));
     for (const LabelEntry& entry : Labels) {
-        QLabel* label = place(this, new QLabel(QString::fromUtf8(entry.text)), entry.geometry);
+        QLabel* label = Place(this, new QLabel(QString::fromUtf8(entry.text)), entry.geometry);
         label->setFont(SansFont(entry.pixelSize));
         label->setAlignment(entry.alignment);
         this->*entry.member = label;
     }
-    buildPaletteArea();
+    BuildPaletteArea();
     for (const ButtonEntry& entry : GlyphButtons) {
-        SpeedButton* button = place(this, new SpeedButton, entry.geometry);
+        SpeedButton* button = Place(this, new SpeedButton, entry.geometry);
         button->setGlyph(entry.glyph());
         button->setToolTip(QString::fromUtf8(entry.hint));
         button->setTag(entry.tag);
         this->*entry.member = button;
     }
-    buildBaseColourArea();
-    buildCodeArea();
-    buildHarmonyArea();
-    buildCompositionArea();
+    BuildBaseColourArea();
+    BuildCodeArea();
+    BuildHarmonyArea();
+    BuildCompositionArea();
 
     for (QLabel* label : {Label8, Label1, Label2, Label3, Label4, Label6, Label5, Label7, Label9}) {
         QPalette blue = label->palette();

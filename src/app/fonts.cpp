@@ -10,7 +10,7 @@ namespace {
 const char* const LiberationSans = "Liberation Sans"; // fonts-liberation
 const char* const DejaVuSans = "DejaVu Sans";         // fonts-dejavu-core
 
-QFont faceFont(const char* family, int pixelSize)
+QFont FaceFont(const char* family, int pixelSize)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -20,12 +20,12 @@ QFont faceFont(const char* family, int pixelSize)
 
 } // namespace
 
-QFont SansFont(int pixelSize) { return faceFont(LiberationSans, pixelSize); }
+QFont SansFont(int pixelSize) { return FaceFont(LiberationSans, pixelSize); }
 
 QFont HeavyItalicFont(int pixelSize)
 {
     // Liberation Sans Bold Italic: the heaviest italic face installed.
-    QFont font = faceFont(LiberationSans, pixelSize);
+    QFont font = FaceFont(LiberationSans, pixelSize);
     font.setBold(true);
     font.setItalic(true);
     return font;
@@ -34,7 +34,7 @@ QFont HeavyItalicFont(int pixelSize)
 QFont ArrowSymbolFont(int pixelSize)
 {
     // DejaVu Sans Bold holds U+21E8.
-    QFont font = faceFont(DejaVuSans, pixelSize);
+    QFont font = FaceFont(DejaVuSans, pixelSize);
     font.setBold(true);
     return font;
 }

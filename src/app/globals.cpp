@@ -2,7 +2,7 @@
 #include "app/globals.h"
 
 QString ProgramDir;
-TPaletteEntries Palette{};
+PaletteEntries Palette{};
 std::array<Shape*, PaletteSize> PaletteShapes{};
 std::array<QImage*, BitmapTableSize> BitmapTable{};
 RoleColours RoleColour{};

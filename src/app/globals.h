@@ -14,7 +14,7 @@ struct THarmonyRow;
 
 // State shared by the main window's routines for the whole run.
 extern QString ProgramDir;
-extern TPaletteEntries Palette;
+extern PaletteEntries Palette;
 extern std::array<Shape*, PaletteSize> PaletteShapes;
 
 // Entries 0..4: the role swatch pictures; 5 unused (the pick target is kept

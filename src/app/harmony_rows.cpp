@@ -15,7 +15,7 @@ namespace {
 
 const QColor Silver(192, 192, 192);
 
-Shape* newRowShape(QWidget* parent, QRect geometry, const QColor& fill)
+Shape* NewRowShape(QWidget* parent, QRect geometry, const QColor& fill)
 {
     auto* shape = new Shape(parent);
     shape->setGeometry(geometry);
@@ -24,7 +24,7 @@ Shape* newRowShape(QWidget* parent, QRect geometry, const QColor& fill)
     return shape;
 }
 
-int barWidth(int swatchCount) { return HarmonySwatchPitch * swatchCount + 8; }
+int BarWidth(int swatchCount) { return HarmonySwatchPitch * swatchCount + 8; }
 
 } // namespace
 
@@ -33,18 +33,18 @@ void CreateHarmonyRow(THarmonyRow& row, int r, QWidget* parent)
     const int top = HarmonyRowPitch * r;
     row.Row = r;
     row.Count = 0;
-    row.WhiteBar = newRowShape(parent, {8, top + 8, 158, 25}, Qt::white);
-    row.BlackBar = newRowShape(parent, {8, top + 33, 158, 25}, Qt::black);
+    row.WhiteBar = NewRowShape(parent, {8, top + 8, 158, 25}, Qt::white);
+    row.BlackBar = NewRowShape(parent, {8, top + 33, 158, 25}, Qt::black);
     for (int i = 0; i < HarmonyMaxSwatches; ++i)
-        row.Swatches[i] = newRowShape(parent, {HarmonySwatchPitch * i + 16, top + 16, 17, 33}, Silver);
+        row.Swatches[i] = NewRowShape(parent, {HarmonySwatchPitch * i + 16, top + 16, 17, 33}, Silver);
 }
 
 void ShowHarmonyRow(THarmonyRow& row, const std::vector<int>& indices)
 {
     const int n = int(indices.size());
-    row.BlackBar->resize(barWidth(n), row.BlackBar->height());
+    row.BlackBar->resize(BarWidth(n), row.BlackBar->height());
     row.BlackBar->show();
-    row.WhiteBar->resize(barWidth(n), row.WhiteBar->height());
+    row.WhiteBar->resize(BarWidth(n), row.WhiteBar->height());
     row.WhiteBar->show();
     for (Shape* swatch : row.Swatches) swatch->hide();
     row.Count = n;

@@ -22,7 +22,7 @@ void TDepart::ComputePalette()
         const TPaletteEntry entry = PaletteEntryAt(hue, saturation, luminosity, row);
         Palette[row] = entry;
         // Each segment is refilled from whatever colour it holds at its anchor.
-        const TPoint anchor = WheelAnchors[row];
+        const WheelPoint anchor = WheelAnchors[row];
         FloodFillSurface(wheel, anchor.x, anchor.y, RasterColour(entry));
         PaletteShapes[row]->setBrushColour(FillColour(entry));
         Tcode->setCell(row, CodeString(entry));

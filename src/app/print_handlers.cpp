@@ -27,7 +27,7 @@ void TDepart::SpeedButton9Click(QObject*)
 {
     if (!questions.choosePrinter(*PD())) return;
     // The copy lives until the handler returns, whether the page went out or not.
-    TPalettePage page{PrintedWheel(IM->picture()), {}, {}};
+    PalettePage page{PrintedWheel(IM->picture()), {}, {}};
     ++counts.wheelCopies;
     for (int row = 0; row < PaletteSize; ++row) {
         const TPaletteEntry& entry = Palette[row];
@@ -42,7 +42,7 @@ void TDepart::BimprimeCompoClick(QObject*)
 {
     if (!questions.choosePrinter(*PD())) return;
     // The preview and the codes as they stand now, also in the middle of a pick.
-    TCompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
+    CompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
     for (int k = 0; k < PrintedRoleLineCount; ++k) {
         const TRole role = CompositionRoleOrder[k];
         page.roleLines[k] = QString::fromStdU16String(CompositionTextLine(role, RoleColour[role]));

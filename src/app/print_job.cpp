@@ -7,7 +7,7 @@
 namespace {
 
 // Where the page was going, as the messages name it.
-QString destination(const QPrinter& printer)
+QString DestinationOf(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty()) return QStringLiteral("le fichier « %1 »").arg(printer.outputFileName());
     if (!printer.printerName().isEmpty()) return QStringLiteral("l'imprimante « %1 »").arg(printer.printerName());
@@ -24,15 +24,15 @@ std::optional<QString> PrintOnePage(QPrinter& printer, const QString& title,
     if (!painter.begin(&printer))
         return QStringLiteral("Impossible de commencer l'impression sur %1.\n"
                               "Vérifiez l'imprimante choisie ou le dossier et les droits du fichier.")
-            .arg(destination(printer));
+            .arg(DestinationOf(printer));
     paint(painter, printer.width());
     if (printer.printerState() == QPrinter::Error) {
         printer.abort();
         painter.end();
-        return QStringLiteral("L'impression sur %1 a échoué ; le travail a été annulé.").arg(destination(printer));
+        return QStringLiteral("L'impression sur %1 a échoué ; le travail a été annulé.").arg(DestinationOf(printer));
     }
     painter.end();
     if (printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Le travail d'impression a été refusé par %1.").arg(destination(printer));
+        return QStringLiteral("Le travail d'impression a été refusé par %1.").arg(DestinationOf(printer));
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ SheetColourRow ColourRow(std::string name, const TPaletteEntry& colour)
 
 } // namespace
 
-std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int baseHue)
+std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int baseHue)
 {
     std::vector<SheetColourRow> rows;
     rows.reserve(PaletteSize);

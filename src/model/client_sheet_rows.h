@@ -19,7 +19,7 @@ struct SheetColourRow {
 };
 
 // The twelve palette colours, each named by its hue ("Teinte 210°"), in palette order.
-std::vector<SheetColourRow> PaletteSheetRows(const TPaletteEntries& palette, int baseHue);
+std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int baseHue);
 // The five roles in the order of the composition text, by their French names ("Fond de page").
 std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
 

@@ -93,7 +93,7 @@ void PutBlock(std::string& out, AseBlock type, const std::string& body)
 
 } // namespace
 
-std::vector<NamedColour> PaletteNamedColours(const TPaletteEntries& palette)
+std::vector<NamedColour> PaletteNamedColours(const PaletteEntries& palette)
 {
     std::vector<NamedColour> colours;
     colours.reserve(PaletteSize);

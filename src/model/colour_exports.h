@@ -18,7 +18,7 @@ struct NamedColour {
 };
 
 // "palette-0" .. "palette-11" in palette order.
-std::vector<NamedColour> PaletteNamedColours(const TPaletteEntries& palette);
+std::vector<NamedColour> PaletteNamedColours(const PaletteEntries& palette);
 // "fond", "dominante", "tonique", "troisieme", "typo", from colour references indexed by TRole.
 std::vector<NamedColour> CompositionNamedColours(const RoleColours& roleColours);
 

@@ -5,7 +5,7 @@
 #include "model/hex_digits.h"
 
 // clang-format off
-const std::array<TPoint, PaletteSize> WheelAnchors = {{
+const std::array<WheelPoint, PaletteSize> WheelAnchors = {{
     {105, 30}, {142, 40}, {171, 69}, {181, 103}, {170, 143}, {143, 171},
     {105, 183}, {68, 171}, {41, 143}, {28, 103}, {38, 69}, {65, 40},
 }};

@@ -12,7 +12,7 @@ struct TPaletteEntry {
     bool operator==(const TPaletteEntry&) const = default;
 };
 
-struct TPoint {
+struct WheelPoint {
     int x;
     int y;
 };
@@ -20,10 +20,10 @@ struct TPoint {
 constexpr int PaletteSize = 12;
 constexpr int PaletteHueStep = 30;
 
-using TPaletteEntries = std::array<TPaletteEntry, PaletteSize>;
+using PaletteEntries = std::array<TPaletteEntry, PaletteSize>;
 
 // Point k lies inside wheel segment k (top first, then clockwise).
-extern const std::array<TPoint, PaletteSize> WheelAnchors;
+extern const std::array<WheelPoint, PaletteSize> WheelAnchors;
 
 // Entry `position` of the palette for a base colour given as slider positions
 // (hue 0..359, saturation and luminosity 0..100).

@@ -19,27 +19,27 @@ int PrintPictureSide(int pageWidth)
 
 namespace {
 
-TPrintRect PictureSquare(int side) { return {PrintMargin, PrintMargin, side + PrintMargin, side + PrintMargin}; }
+PrintRect PictureSquare(int side) { return {PrintMargin, PrintMargin, side + PrintMargin, side + PrintMargin}; }
 
 } // namespace
 
-TCompositionPageLayout CompositionPageLayout(int pageWidth, int textHeight)
+CompositionPageLayout LayOutCompositionPage(int pageWidth, int textHeight)
 {
     const int d = PrintLineStep(textHeight);
     const int s = PrintPictureSide(pageWidth);
     const int textLeft = s + PrintMargin + PrintTextGap;
-    TCompositionPageLayout page{d, PictureSquare(s), {textLeft, PrintMargin}, {}};
+    CompositionPageLayout page{d, PictureSquare(s), {textLeft, PrintMargin}, {}};
     // Lines sit at whole multiples of the rounded step, so no rounding error piles up.
     for (int k = 1; k <= PrintedRoleLineCount; ++k) page.roleLines[k - 1] = {textLeft, PrintMargin + k * d};
     return page;
 }
 
-TPalettePageLayout PalettePageLayout(int pageWidth, int textHeight)
+PalettePageLayout LayOutPalettePage(int pageWidth, int textHeight)
 {
     const int d = PrintLineStep(textHeight);
     const int s = PrintPictureSide(pageWidth);
     const int swatchLeft = s + PrintMargin;
-    TPalettePageLayout page{d, PictureSquare(s), {}, {}};
+    PalettePageLayout page{d, PictureSquare(s), {}, {}};
     for (int row = 0; row < PaletteSize; ++row) {
         page.swatches[row] = {swatchLeft, PrintMargin + row * d, swatchLeft + d, PrintMargin + (row + 1) * d};
         page.codes[row] = {swatchLeft + d + PrintTextGap, PrintMargin + PrintCodeDrop + row * d};

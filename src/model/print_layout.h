@@ -9,18 +9,18 @@
 // Where everything goes on the two printed pages, in printer pixels from the
 // top-left corner of the printable area. Texts stand with their top-left corner
 // at their point; rectangles exclude their right and bottom edges.
-struct TPrintPoint {
+struct PrintPoint {
     int x;
     int y;
-    bool operator==(const TPrintPoint&) const = default;
+    bool operator==(const PrintPoint&) const = default;
 };
 
-struct TPrintRect {
+struct PrintRect {
     int left;
     int top;
     int right;
     int bottom;
-    bool operator==(const TPrintRect&) const = default;
+    bool operator==(const PrintRect&) const = default;
 };
 
 constexpr int PrintMargin = 20;                 // the picture's distance from the top-left corner
@@ -36,21 +36,21 @@ int PrintLineStep(int textHeight);
 // s: the side of the square picture for a printable width.
 int PrintPictureSide(int pageWidth);
 
-struct TCompositionPageLayout {
+struct CompositionPageLayout {
     int lineStep;
-    TPrintRect picture;
-    TPrintPoint header;
-    std::array<TPrintPoint, PrintedRoleLineCount> roleLines; // in the order of the composition text
-    bool operator==(const TCompositionPageLayout&) const = default;
+    PrintRect picture;
+    PrintPoint header;
+    std::array<PrintPoint, PrintedRoleLineCount> roleLines; // in the order of the composition text
+    bool operator==(const CompositionPageLayout&) const = default;
 };
 
-struct TPalettePageLayout {
+struct PalettePageLayout {
     int lineStep;
-    TPrintRect picture;
-    std::array<TPrintRect, PaletteSize> swatches; // palette entry k in row k
-    std::array<TPrintPoint, PaletteSize> codes;
-    bool operator==(const TPalettePageLayout&) const = default;
+    PrintRect picture;
+    std::array<PrintRect, PaletteSize> swatches; // palette entry k in row k
+    std::array<PrintPoint, PaletteSize> codes;
+    bool operator==(const PalettePageLayout&) const = default;
 };
 
-TCompositionPageLayout CompositionPageLayout(int pageWidth, int textHeight);
-TPalettePageLayout PalettePageLayout(int pageWidth, int textHeight);
+CompositionPageLayout LayOutCompositionPage(int pageWidth, int textHeight);
+PalettePageLayout LayOutPalettePage(int pageWidth, int textHeight);

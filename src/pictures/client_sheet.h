@@ -21,7 +21,7 @@ class QLocale;
 struct ClientSheet {
     QDate date;
     int hue = 0, saturation = 0, luminosity = 0; // the base colour's slider positions
-    TPaletteEntries palette;
+    PaletteEntries palette;
     RoleColours roleColours{}; // indexed by TRole
     MockupTemplates templates;
 };

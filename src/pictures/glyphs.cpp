@@ -41,7 +41,7 @@ struct GlyphCanvas {
     }
 };
 
-void page(GlyphCanvas& c, int x, int y, int w, int h, QColor ink)
+void DrawPage(GlyphCanvas& c, int x, int y, int w, int h, QColor ink)
 {
     c.box(x, y, w, h, White, ink);
     for (int ly = y + 2; ly < y + h - 2; ly += 2) c.line(x + 2, ly, x + w - 3, ly, ink);
@@ -79,8 +79,8 @@ QImage DrawPagesGlyph(int width, int height)
     GlyphCanvas c(width, height);
     const int w = width * 11 / 19 + 1;
     const int h = height * 13 / 21 + 1;
-    page(c, 1, 1, w, h, QColor(0, 0, 255));
-    page(c, width - w - 1, height - h - 1, w, h, QColor(255, 0, 0));
+    DrawPage(c, 1, 1, w, h, QColor(0, 0, 255));
+    DrawPage(c, width - w - 1, height - h - 1, w, h, QColor(255, 0, 0));
     return c.finish();
 }
 

@@ -15,7 +15,7 @@ QImage DrawAppIcon(int size)
     QImage wheel = DrawWheel();
     for (int k = 0; k < PaletteSize; ++k) {
         const QColor hue = QColor::fromHsv(k * PaletteHueStep, 255, 255);
-        const TPoint anchor = WheelAnchors[k];
+        const WheelPoint anchor = WheelAnchors[k];
         FloodFillSurface(wheel, anchor.x, anchor.y,
                          {std::uint8_t(hue.red()), std::uint8_t(hue.green()), std::uint8_t(hue.blue())});
     }

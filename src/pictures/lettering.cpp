@@ -83,14 +83,14 @@ const Face TitleFace{TitleCapitals, "", 0, 8};
 constexpr int LetterGap = 1; // blank columns between letters
 constexpr int WordGap = 2;   // blank columns between words
 
-const Glyph* find(const Face& face, char key)
+const Glyph* FindGlyph(const Face& face, char key)
 {
     for (const Glyph& g : face.glyphs)
         if (g.key == key) return &g;
     return nullptr;
 }
 
-const Glyph* widestWithin(const Face& face, int room)
+const Glyph* WidestGlyphWithin(const Face& face, int room)
 {
     const Glyph* best = nullptr;
     for (const Glyph& g : face.glyphs)
@@ -106,7 +106,7 @@ struct Marks {
         state = state * 1664525u + 1013904223u;
         return (state >> 16) % n;
     }
-    const Glyph* letter(const Face& face) { return find(face, face.draw[next(unsigned(std::strlen(face.draw)))]); }
+    const Glyph* letter(const Face& face) { return FindGlyph(face, face.draw[next(unsigned(std::strlen(face.draw)))]); }
 };
 
 struct Placed {
@@ -114,7 +114,7 @@ struct Placed {
     int x;
 };
 
-void paint(QImage& raster, const Face& face, const std::vector<Placed>& placed, int top)
+void PaintPlaced(QImage& raster, const Face& face, const std::vector<Placed>& placed, int top)
 {
     for (const Placed& p : placed)
         for (int row = face.firstRow; row <= face.lastRow; ++row)
@@ -135,7 +135,7 @@ struct LineStyle {
 // Words of 2 to 7 letters from `left` while they fit before `limit`; a word
 // that reaches the limit ends on the widest letter that still fits. A flush
 // line then closes the last blanks so that its last letter ends on `limit`.
-std::vector<Placed> layLine(const LineStyle& style, int left, int limit, Marks& marks)
+std::vector<Placed> LayLine(const LineStyle& style, int left, int limit, Marks& marks)
 {
     std::vector<Placed> placed;
     std::size_t lastWord = 0;
@@ -146,7 +146,7 @@ std::vector<Placed> layLine(const LineStyle& style, int left, int limit, Marks& 
         for (int k = 0; k < length && x <= limit; ++k) {
             const Face& face = placed.empty() && style.initialFace ? *style.initialFace : style.face;
             const Glyph* glyph = marks.letter(face);
-            if (glyph->width() > limit - x + 1) glyph = widestWithin(face, limit - x + 1);
+            if (glyph->width() > limit - x + 1) glyph = WidestGlyphWithin(face, limit - x + 1);
             if (!glyph) break;
             placed.push_back({glyph, x});
             x += glyph->width() + LetterGap;
@@ -180,26 +180,26 @@ void DrawParagraph(QImage& raster, int left, int top, int right, int bottom, int
                               last ? Ending::Natural : Ending::Flush};
         // The last line stops somewhere between a third and three quarters of the width.
         const int limit = last ? left + (right - left) * int(35 + marks.next(40)) / 100 : right;
-        paint(raster, SmallFace, layLine(style, left, limit, marks), lineTop);
+        PaintPlaced(raster, SmallFace, LayLine(style, left, limit, marks), lineTop);
     }
 }
 
 void DrawCapitalsLine(QImage& raster, int left, int top, int right, unsigned seed)
 {
     Marks marks{seed};
-    paint(raster, CapitalFace, layLine({CapitalFace, nullptr, false, Ending::Flush}, left, right, marks), top);
+    PaintPlaced(raster, CapitalFace, LayLine({CapitalFace, nullptr, false, Ending::Flush}, left, right, marks), top);
 }
 
 void DrawLabel(QImage& raster, int left, int top, int right, unsigned seed)
 {
     Marks marks{seed};
-    paint(raster, SmallFace, layLine({SmallFace, &CapitalFace, true, Ending::Flush}, left, right, marks), top);
+    PaintPlaced(raster, SmallFace, LayLine({SmallFace, &CapitalFace, true, Ending::Flush}, left, right, marks), top);
 }
 
 void DrawFootnote(QImage& raster, int left, int top, int right, unsigned seed)
 {
     Marks marks{seed};
-    paint(raster, FootnoteFace, layLine({FootnoteFace, nullptr, false, Ending::Flush}, left, right, marks), top);
+    PaintPlaced(raster, FootnoteFace, LayLine({FootnoteFace, nullptr, false, Ending::Flush}, left, right, marks), top);
 }
 
 void DrawTitle(QImage& raster, int left, int top, int right, const char* text)
@@ -216,7 +216,7 @@ void DrawTitle(QImage& raster, int left, int top, int right, const char* text)
         if (newWord && !placed.empty()) x += WordGap;
         if (newWord) wordStarts.push_back(placed.size());
         newWord = false;
-        const Glyph* glyph = find(TitleFace, *c);
+        const Glyph* glyph = FindGlyph(TitleFace, *c);
         placed.push_back({glyph, x});
         x += glyph->width() + LetterGap + 1;
     }
@@ -228,5 +228,5 @@ void DrawTitle(QImage& raster, int left, int top, int right, const char* text)
         const std::size_t end = w < blanks ? wordStarts[std::size_t(w) + 1] : placed.size();
         for (std::size_t k = wordStarts[std::size_t(w)]; k < end; ++k) placed[k].x += shift;
     }
-    paint(raster, TitleFace, placed, top);
+    PaintPlaced(raster, TitleFace, placed, top);
 }

@@ -15,41 +15,41 @@ namespace {
 
 constexpr Rgb24 Black{0, 0, 0};
 
-unsigned colourValue(Rgb24 c) { return c.r | unsigned(c.g) << 8 | unsigned(c.b) << 16; }
+unsigned ColourValueOfPixel(Rgb24 c) { return c.r | unsigned(c.g) << 8 | unsigned(c.b) << 16; }
 
-bool holds(const QImage& picture, unsigned colour)
+bool Holds(const QImage& picture, unsigned colour)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (colourValue(PixelAt(picture, x, y)) == colour) return true;
+            if (ColourValueOfPixel(PixelAt(picture, x, y)) == colour) return true;
     return false;
 }
 
 // Five colours absent from the fixed elements, one per role.
-RoleColours probeColours(const QImage& fix)
+RoleColours ProbeColours(const QImage& fix)
 {
     RoleColours probes{};
     unsigned candidate = 0x010101;
     for (unsigned& probe : probes) {
-        while (holds(fix, candidate)) candidate += 0x010101;
+        while (Holds(fix, candidate)) candidate += 0x010101;
         probe = candidate;
         candidate += 0x010101;
     }
     return probes;
 }
 
-std::optional<TRole> roleShown(const RoleColours& probes, Rgb24 pixel)
+std::optional<TRole> RoleShown(const RoleColours& probes, Rgb24 pixel)
 {
-    const auto found = std::find(probes.begin(), probes.end(), colourValue(pixel));
+    const auto found = std::find(probes.begin(), probes.end(), ColourValueOfPixel(pixel));
     if (found == probes.end()) return std::nullopt;
     return TRole(found - probes.begin());
 }
 
 // What a ground pixel is, when the report can name it.
-std::optional<ContrastGround> groundOf(const RoleColours& probes, Rgb24 pixel)
+std::optional<ContrastGround> GroundOf(const RoleColours& probes, Rgb24 pixel)
 {
     if (pixel == MockupButtonFace) return ContrastGround::ButtonGrey;
-    const std::optional<TRole> role = roleShown(probes, pixel);
+    const std::optional<TRole> role = RoleShown(probes, pixel);
     if (!role) return std::nullopt;
     constexpr std::pair<TRole, ContrastGround> grounds[] = {{roFond, ContrastGround::Fond},
                                                             {roDominante, ContrastGround::Dominante},
@@ -65,7 +65,7 @@ auto order(const ContrastPair& p) { return std::tuple(p.text != roTypo, int(p.gr
 
 std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
 {
-    const RoleColours probes = probeColours(templates.fix);
+    const RoleColours probes = ProbeColours(templates.fix);
     QImage page;
     RenderMockup(page, probes, templates);
     // The same mock-up without its lettering: what lies beneath each letter.
@@ -82,8 +82,8 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates)
         for (int y = text.top; y <= text.bottom; ++y)
             for (int x = text.left; x <= text.right; ++x) {
                 // A letter that a later layer covers is not seen.
-                if (PixelAt(layer, x, y) != Black || roleShown(probes, PixelAt(page, x, y)) != role) continue;
-                const std::optional<ContrastGround> ground = groundOf(probes, PixelAt(beneath, x, y));
+                if (PixelAt(layer, x, y) != Black || RoleShown(probes, PixelAt(page, x, y)) != role) continue;
+                const std::optional<ContrastGround> ground = GroundOf(probes, PixelAt(beneath, x, y));
                 if (!ground) continue;
                 const ContrastPair pair{role, *ground, text.large ? TextSize::Large : TextSize::Normal};
                 if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
@@ -111,7 +111,10 @@ const std::vector<ContrastPair>& CachedTextPairs(const MockupTemplates& template
     return pairs;
 }
 
-ContrastColours ReportColours(const RoleColours& roleColours) { return {roleColours, colourValue(MockupButtonFace)}; }
+ContrastColours ReportColours(const RoleColours& roleColours)
+{
+    return {roleColours, ColourValueOfPixel(MockupButtonFace)};
+}
 
 } // namespace
 

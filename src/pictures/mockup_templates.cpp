@@ -14,36 +14,36 @@ struct Area {
     int left, top, right, bottom;
 };
 
-void fill(QImage& raster, const Area& a, Rgb24 colour)
+void FillArea(QImage& raster, const Area& a, Rgb24 colour)
 {
     FillRectangle(raster, a.left, a.top, a.right + 1, a.bottom + 1, colour);
 }
 
-void outline(QImage& raster, const Area& a, Rgb24 colour)
+void OutlineArea(QImage& raster, const Area& a, Rgb24 colour)
 {
-    fill(raster, {a.left, a.top, a.right, a.top}, colour);
-    fill(raster, {a.left, a.bottom, a.right, a.bottom}, colour);
-    fill(raster, {a.left, a.top, a.left, a.bottom}, colour);
-    fill(raster, {a.right, a.top, a.right, a.bottom}, colour);
+    FillArea(raster, {a.left, a.top, a.right, a.top}, colour);
+    FillArea(raster, {a.left, a.bottom, a.right, a.bottom}, colour);
+    FillArea(raster, {a.left, a.top, a.left, a.bottom}, colour);
+    FillArea(raster, {a.right, a.top, a.right, a.bottom}, colour);
 }
 
 // A bullet: a filled box with its corners cut, which reads as a dot.
-void bullet(QImage& raster, const Area& a)
+void DrawBullet(QImage& raster, const Area& a)
 {
-    fill(raster, a, Black);
+    FillArea(raster, a, Black);
     for (int x : {a.left, a.right})
         for (int y : {a.top, a.bottom}) SetPixel(raster, x, y, White);
 }
 
 // An upward triangle as wide as the area, widening as it goes down.
-void triangle(QImage& raster, const Area& a)
+void DrawTriangle(QImage& raster, const Area& a)
 {
     const int centre = (a.left + a.right) / 2;
     const int halfWidth = (a.right - a.left) / 2;
     const int steps = a.bottom - a.top;
     for (int y = a.top; y <= a.bottom; ++y) {
         const int half = (2 * (y - a.top) * halfWidth + steps) / (2 * steps);
-        fill(raster, {centre - half, y, centre + half, y}, Black);
+        FillArea(raster, {centre - half, y, centre + half, y}, Black);
     }
 }
 
@@ -85,7 +85,7 @@ const Text Texts[] = {
     {MockupTemplate::Typ, Lettering::Footnote, {69, 177, 176, 179}, 1, 41},
 };
 
-void drawText(QImage& t, const Text& text)
+void DrawText(QImage& t, const Text& text)
 {
     const Area& a = text.area;
     switch (text.kind) {
@@ -97,10 +97,10 @@ void drawText(QImage& t, const Text& text)
     }
 }
 
-void drawTexts(QImage& t, MockupTemplate layer)
+void DrawTexts(QImage& t, MockupTemplate layer)
 {
     for (const Text& text : Texts)
-        if (text.layer == layer) drawText(t, text);
+        if (text.layer == layer) DrawText(t, text);
 }
 
 const Area Logo{14, 3, 49, 34};
@@ -114,16 +114,16 @@ const Area HighlightBox{66, 107, 119, 171};
 // The logo's bands run from lower left to upper right.
 const Rgb24 LogoBands[] = {{160, 200, 255}, {255, 230, 40}, {255, 150, 30}, {150, 70, 200}, {30, 70, 210}};
 
-QImage blank(Rgb24 ground) { return NewRaster(PreviewSize, PreviewSize, ground); }
+QImage BlankTemplate(Rgb24 ground) { return NewRaster(PreviewSize, PreviewSize, ground); }
 
-QImage drawDom()
+QImage DrawDom()
 {
-    QImage t = blank(White);
-    for (const Area& a : DominantAreas) fill(t, a, Black);
+    QImage t = BlankTemplate(White);
+    for (const Area& a : DominantAreas) FillArea(t, a, Black);
     return t;
 }
 
-void drawLogo(QImage& t)
+void DrawLogo(QImage& t)
 {
     const int span = (Logo.right - Logo.left - 2) + (Logo.bottom - Logo.top - 2) + 1;
     const int bands = int(std::size(LogoBands));
@@ -132,45 +132,45 @@ void drawLogo(QImage& t)
             const int diagonal = (x - Logo.left - 1) + (y - Logo.top - 1);
             SetPixel(t, x, y, LogoBands[diagonal * bands / span]);
         }
-    outline(t, Logo, Black);
+    OutlineArea(t, Logo, Black);
 }
 
-QImage drawFix()
+QImage DrawFix()
 {
-    QImage t = blank(MockupTransparent);
-    drawLogo(t);
+    QImage t = BlankTemplate(MockupTransparent);
+    DrawLogo(t);
     for (const Area& a : NavigationButtons) {
-        fill(t, a, MockupButtonFace);
-        outline(t, a, Black);
+        FillArea(t, a, MockupButtonFace);
+        OutlineArea(t, a, Black);
     }
-    fill(t, ButtonRule, MockupRuleGreen);
+    FillArea(t, ButtonRule, MockupRuleGreen);
     DrawPhotograph(t, Photograph.left, Photograph.top, Photograph.right, Photograph.bottom);
-    fill(t, MainRule, Black);
-    fill(t, ArticleRule, Black);
+    FillArea(t, MainRule, Black);
+    FillArea(t, ArticleRule, Black);
     return t;
 }
 
-QImage drawTon()
+QImage DrawTon()
 {
-    QImage t = blank(White);
-    for (const Area& a : Bullets) bullet(t, a);
-    for (const Area& a : SideBoxTriangles) triangle(t, a);
-    drawTexts(t, MockupTemplate::Ton);
+    QImage t = BlankTemplate(White);
+    for (const Area& a : Bullets) DrawBullet(t, a);
+    for (const Area& a : SideBoxTriangles) DrawTriangle(t, a);
+    DrawTexts(t, MockupTemplate::Ton);
     return t;
 }
 
-QImage drawTro()
+QImage DrawTro()
 {
-    QImage t = blank(White);
-    outline(t, PhotoFrame, Black);
-    fill(t, HighlightBox, Black);
+    QImage t = BlankTemplate(White);
+    OutlineArea(t, PhotoFrame, Black);
+    FillArea(t, HighlightBox, Black);
     return t;
 }
 
-QImage drawTyp()
+QImage DrawTyp()
 {
-    QImage t = blank(White);
-    drawTexts(t, MockupTemplate::Typ);
+    QImage t = BlankTemplate(White);
+    DrawTexts(t, MockupTemplate::Typ);
     return t;
 }
 
@@ -179,7 +179,7 @@ QImage drawTyp()
 QImage DrawMockupTemplate(MockupTemplate which)
 {
     using Draw = QImage (*)();
-    static constexpr Draw draws[] = {drawDom, drawFix, drawTon, drawTro, drawTyp};
+    static constexpr Draw draws[] = {DrawDom, DrawFix, DrawTon, DrawTro, DrawTyp};
     return draws[int(which)]();
 }
 

@@ -17,12 +17,12 @@
 namespace {
 
 // A picture as 24-bit rows; a template of another depth is brought to it first.
-QImage as24Bit(const QImage& image)
+QImage As24Bit(const QImage& image)
 {
     return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
-bool holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
+bool Holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
 
 // Pixels of one colour to copy from, a stretch at a time.
 class Paint {
@@ -51,7 +51,7 @@ constexpr std::uint32_t AllEightBlack = 0x249249; // bits 0, 3, ..., 21
 // that is when bytes 3i to 3i + 2 are all zero. Each byte's "non-zero" is
 // found without branches and the eight flags of a word are gathered by one
 // multiplication.
-std::uint32_t blackOfEight(const std::uint8_t* t)
+std::uint32_t BlackOfEight(const std::uint8_t* t)
 {
     std::uint64_t words[3];
     std::memcpy(words, t, sizeof words);
@@ -68,20 +68,20 @@ std::uint32_t blackOfEight(const std::uint8_t* t)
 }
 
 // The first pixel from x on (up to width) that is not of the clear colour, eight pixels at a time.
-int clearRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear, const std::uint8_t (&eightClear)[24])
+int ClearRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear, const std::uint8_t (&eightClear)[24])
 {
     for (; x + 8 <= width && std::memcmp(row + PixelBytes * x, eightClear, sizeof eightClear) == 0; x += 8) {}
-    while (x < width && holds(row + PixelBytes * x, clear)) ++x;
+    while (x < width && Holds(row + PixelBytes * x, clear)) ++x;
     return x;
 }
 
-int opaqueRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear)
+int OpaqueRunEnd(const std::uint8_t* row, int x, int width, Rgb24 clear)
 {
-    while (x < width && !holds(row + PixelBytes * x, clear)) ++x;
+    while (x < width && !Holds(row + PixelBytes * x, clear)) ++x;
     return x;
 }
 
-void recolour(QImage& picture, const QImage& tmpl, Rgb24 colour)
+void Recolour(QImage& picture, const QImage& tmpl, Rgb24 colour)
 {
     RecolourTemplate(picture, tmpl, colour.r, colour.g, colour.b);
 }
@@ -97,7 +97,7 @@ MockupTemplates DrawMockupTemplates()
 
 void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    const QImage source = as24Bit(tmpl);
+    const QImage source = As24Bit(tmpl);
     if (picture.format() != QImage::Format_RGB888) picture.convertTo(QImage::Format_RGB888);
     const int width = std::min(picture.width(), source.width());
     const int height = std::min(picture.height(), source.height());
@@ -113,7 +113,7 @@ void RecolourTemplate(QImage& picture, const QImage& tmpl, std::uint8_t red, std
             if (!zero) break;
             x = int(static_cast<const std::uint8_t*>(zero) - t) / 3;
             for (; x + 8 <= width; x += 8) {
-                std::uint32_t black = blackOfEight(t + PixelBytes * x);
+                std::uint32_t black = BlackOfEight(t + PixelBytes * x);
                 if (black == 0) {
                     x += 8;
                     break;
@@ -137,8 +137,8 @@ void DrawTransparent(QImage& picture, const QImage& fixed) { DrawTransparent(pic
 
 void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours)
 {
-    const QImage source = as24Bit(fixed);
-    const QImage paint = as24Bit(colours);
+    const QImage source = As24Bit(fixed);
+    const QImage paint = As24Bit(colours);
     if (source.isNull() || paint.size() != source.size()) return;
     if (picture.format() != QImage::Format_RGB888) picture.convertTo(QImage::Format_RGB888);
     const Rgb24 clear = PixelAt(source, 0, source.height() - 1);
@@ -150,9 +150,9 @@ void DrawTransparent(QImage& picture, const QImage& fixed, const QImage& colours
         const std::uint8_t* f = source.constScanLine(y);
         const std::uint8_t* c = paint.constScanLine(y);
         std::uint8_t* p = picture.scanLine(y);
-        for (int x = clearRunEnd(f, 0, width, clear, eightClear); x < width;
-             x = clearRunEnd(f, x, width, clear, eightClear)) {
-            const int end = opaqueRunEnd(f, x, width, clear);
+        for (int x = ClearRunEnd(f, 0, width, clear, eightClear); x < width;
+             x = ClearRunEnd(f, x, width, clear, eightClear)) {
+            const int end = OpaqueRunEnd(f, x, width, clear);
             std::memcpy(p + PixelBytes * x, c + PixelBytes * x, std::size_t(PixelBytes * (end - x)));
             x = end;
         }
@@ -171,9 +171,9 @@ void RenderMockup(QImage& picture, const RoleColours& roleColours, const MockupT
         picture = QImage(PreviewSize, PreviewSize, QImage::Format_RGB888);
     const Paint fond(PixelOf(roleColours[roFond]));
     for (int y = 0; y < PreviewSize; ++y) fond.onto(picture.scanLine(y), PreviewSize);
-    recolour(picture, templates.dom, PixelOf(roleColours[roDominante]));
+    Recolour(picture, templates.dom, PixelOf(roleColours[roDominante]));
     DrawTransparent(picture, templates.fix, fixColours);
-    recolour(picture, templates.ton, PixelOf(roleColours[roTonique]));
-    recolour(picture, templates.tro, PixelOf(roleColours[roTroisieme]));
-    recolour(picture, templates.typ, PixelOf(roleColours[roTypo]));
+    Recolour(picture, templates.ton, PixelOf(roleColours[roTonique]));
+    Recolour(picture, templates.tro, PixelOf(roleColours[roTroisieme]));
+    Recolour(picture, templates.typ, PixelOf(roleColours[roTypo]));
 }

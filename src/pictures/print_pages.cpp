@@ -12,24 +12,24 @@ constexpr Rgb24 PrintWhite{255, 255, 255};
 constexpr int WheelCornerSide = 18;
 
 // The wheel's corner squares, right and bottom edges excluded.
-constexpr std::array<TPrintRect, 4> WheelCorners = {{
+constexpr std::array<PrintRect, 4> WheelCorners = {{
     {0, 0, WheelCornerSide, WheelCornerSide},
     {WheelSize - WheelCornerSide, 0, WheelSize, WheelCornerSide},
     {WheelSize - WheelCornerSide, WheelSize - WheelCornerSide, WheelSize, WheelSize},
     {0, WheelSize - WheelCornerSide, WheelCornerSide, WheelSize},
 }};
 
-QRect toQRect(const TPrintRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const PrintRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 // Text stands with the top-left corner of its cell at the point.
-void drawTextAt(QPainter& painter, TPrintPoint at, const QString& text)
+void DrawTextAt(QPainter& painter, PrintPoint at, const QString& text)
 {
     const QFontMetrics metrics(painter.font(), painter.device());
     painter.drawText(QPoint(at.x, at.y + metrics.ascent()), text);
 }
 
 // A square filled in `fill` with a one-pixel black outline inside its edges.
-void drawSwatch(QPainter& painter, const TPrintRect& r, Rgb24 fill)
+void DrawSwatch(QPainter& painter, const PrintRect& r, Rgb24 fill)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
@@ -39,11 +39,11 @@ void drawSwatch(QPainter& painter, const TPrintRect& r, Rgb24 fill)
     painter.restore();
 }
 
-void drawPicture(QPainter& painter, const TPrintRect& square, const QImage& picture)
+void DrawPicture(QPainter& painter, const PrintRect& square, const QImage& picture)
 {
     // Colours print as they are: no lossy compression on the way to a PDF.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(toQRect(square), picture);
+    painter.drawImage(ToQRect(square), picture);
 }
 
 } // namespace
@@ -66,24 +66,24 @@ int SetUpPageText(QPainter& painter)
     return QFontMetrics(painter.font(), painter.device()).height();
 }
 
-TCompositionPageLayout PaintCompositionPage(QPainter& painter, int pageWidth, const TCompositionPage& page)
+CompositionPageLayout PaintCompositionPage(QPainter& painter, int pageWidth, const CompositionPage& page)
 {
     const int h = SetUpPageText(painter);
-    const TCompositionPageLayout layout = CompositionPageLayout(pageWidth, h);
-    drawPicture(painter, layout.picture, page.preview);
-    drawTextAt(painter, layout.header, page.header);
-    for (int k = 0; k < PrintedRoleLineCount; ++k) drawTextAt(painter, layout.roleLines[k], page.roleLines[k]);
+    const CompositionPageLayout layout = LayOutCompositionPage(pageWidth, h);
+    DrawPicture(painter, layout.picture, page.preview);
+    DrawTextAt(painter, layout.header, page.header);
+    for (int k = 0; k < PrintedRoleLineCount; ++k) DrawTextAt(painter, layout.roleLines[k], page.roleLines[k]);
     return layout;
 }
 
-TPalettePageLayout PaintPalettePage(QPainter& painter, int pageWidth, const TPalettePage& page)
+PalettePageLayout PaintPalettePage(QPainter& painter, int pageWidth, const PalettePage& page)
 {
     const int h = SetUpPageText(painter);
-    const TPalettePageLayout layout = PalettePageLayout(pageWidth, h);
-    drawPicture(painter, layout.picture, page.wheel);
+    const PalettePageLayout layout = LayOutPalettePage(pageWidth, h);
+    DrawPicture(painter, layout.picture, page.wheel);
     for (int row = 0; row < PaletteSize; ++row) {
-        drawSwatch(painter, layout.swatches[row], page.colours[row]);
-        drawTextAt(painter, layout.codes[row], page.codes[row]);
+        DrawSwatch(painter, layout.swatches[row], page.colours[row]);
+        DrawTextAt(painter, layout.codes[row], page.codes[row]);
     }
     return layout;
 }
@@ -91,7 +91,7 @@ TPalettePageLayout PaintPalettePage(QPainter& painter, int pageWidth, const TPal
 QImage PrintedWheel(const QImage& wheel)
 {
     QImage copy = wheel.convertToFormat(QImage::Format_RGB888);
-    for (const TPrintRect& corner : WheelCorners)
+    for (const PrintRect& corner : WheelCorners)
         FillRectangle(copy, corner.left, corner.top, corner.right, corner.bottom, PrintWhite);
     return copy;
 }

@@ -25,14 +25,14 @@ QFont PageFont();
 int SetUpPageText(QPainter& painter);
 
 // What the composition page shows.
-struct TCompositionPage {
+struct CompositionPage {
     QImage preview;
     QString header;
     std::array<QString, PrintedRoleLineCount> roleLines; // label and code, in the order of the composition text
 };
 
 // What the palette page shows.
-struct TPalettePage {
+struct PalettePage {
     QImage wheel; // the printed copy, see PrintedWheel
     std::array<Rgb24, PaletteSize> colours;
     std::array<QString, PaletteSize> codes;
@@ -40,8 +40,8 @@ struct TPalettePage {
 
 // Paint one page on a painter that has begun on the page's device; pageWidth
 // is the printable width in device pixels. Both return the layout they used.
-TCompositionPageLayout PaintCompositionPage(QPainter& painter, int pageWidth, const TCompositionPage& page);
-TPalettePageLayout PaintPalettePage(QPainter& painter, int pageWidth, const TPalettePage& page);
+CompositionPageLayout PaintCompositionPage(QPainter& painter, int pageWidth, const CompositionPage& page);
+PalettePageLayout PaintPalettePage(QPainter& painter, int pageWidth, const PalettePage& page);
 
 // A copy of the wheel whose four black corner squares are white, as it prints.
 QImage PrintedWheel(const QImage& wheel);

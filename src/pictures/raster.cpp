@@ -6,11 +6,11 @@
 
 namespace {
 
-std::uint8_t* pixelPointer(QImage& raster, int x, int y) { return raster.scanLine(y) + PixelBytes * x; }
+std::uint8_t* PixelPointer(QImage& raster, int x, int y) { return raster.scanLine(y) + PixelBytes * x; }
 
-bool holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
+bool Holds(const std::uint8_t* p, Rgb24 c) { return p[0] == c.r && p[1] == c.g && p[2] == c.b; }
 
-void put(std::uint8_t* p, Rgb24 c)
+void PutPixel(std::uint8_t* p, Rgb24 c)
 {
     p[0] = c.r;
     p[1] = c.g;
@@ -32,13 +32,13 @@ Rgb24 PixelAt(const QImage& raster, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
-void SetPixel(QImage& raster, int x, int y, Rgb24 colour) { put(pixelPointer(raster, x, y), colour); }
+void SetPixel(QImage& raster, int x, int y, Rgb24 colour) { PutPixel(PixelPointer(raster, x, y), colour); }
 
 void FillRectangle(QImage& raster, int left, int top, int right, int bottom, Rgb24 colour)
 {
     for (int y = top; y < bottom; ++y) {
-        std::uint8_t* p = pixelPointer(raster, left, y);
-        for (int x = left; x < right; ++x, p += 3) put(p, colour);
+        std::uint8_t* p = PixelPointer(raster, left, y);
+        for (int x = left; x < right; ++x, p += 3) PutPixel(p, colour);
     }
 }
 
@@ -53,7 +53,7 @@ struct FourPixels {
     explicit FourPixels(Rgb24 c)
     {
         std::uint8_t bytes[12];
-        for (int k = 0; k < 4; ++k) put(bytes + PixelBytes * k, c);
+        for (int k = 0; k < 4; ++k) PutPixel(bytes + PixelBytes * k, c);
         std::memcpy(&head, bytes, sizeof head);
         std::memcpy(&tail, bytes + 8, sizeof tail);
     }
@@ -78,7 +78,7 @@ struct Row {
     Rgb24 target;
     const FourPixels& targets;
 
-    bool fillable(int i) const { return holds(line + PixelBytes * i, target); }
+    bool fillable(int i) const { return Holds(line + PixelBytes * i, target); }
     // The first pixel from i on (up to end) that is not fillable.
     int runEnd(int i, int end) const
     {
@@ -95,10 +95,10 @@ struct Row {
     }
 };
 
-void fillRun(std::uint8_t* p, int count, Rgb24 fill, const FourPixels& fills)
+void FillRun(std::uint8_t* p, int count, Rgb24 fill, const FourPixels& fills)
 {
     for (; count >= 4; count -= 4, p += 12) fills.writeAt(p);
-    for (; count > 0; --count, p += 3) put(p, fill);
+    for (; count > 0; --count, p += 3) PutPixel(p, fill);
 }
 
 } // namespace
@@ -147,7 +147,7 @@ void FloodFillSurface(QImage& raster, int x, int y, Rgb24 fill)
         }
         for (;;) {
             i = row.runEnd(i, width);
-            fillRun(row.line + PixelBytes * left, i - left, fill, fills);
+            FillRun(row.line + PixelBytes * left, i - left, fill, fills);
             push(rowIndex, left, i - 1, s.dy);
             if (i > s.right + 1) push(rowIndex, s.right + 1, i - 1, -s.dy);
             for (++i; i <= s.right && !row.fillable(i); ++i) {}

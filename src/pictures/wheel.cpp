@@ -26,7 +26,7 @@ const double HalfSqrt2 = std::sqrt(0.5);
 
 constexpr Rgb24 DiscGreys[4] = {{153, 153, 153}, {102, 102, 102}, {51, 51, 51}, {204, 204, 204}};
 
-bool inCornerSquare(int x, int y)
+bool InCornerSquare(int x, int y)
 {
     const auto edge = [](int v) { return v < CornerSquare || v >= WheelSize - CornerSquare; };
     return edge(x) && edge(y);
@@ -39,7 +39,7 @@ struct Direction {
     double x, y; // unit vector, y downwards
 };
 
-Direction directionAt(double degreesClockwiseFromUp)
+Direction DirectionAt(double degreesClockwiseFromUp)
 {
     const double a = degreesClockwiseFromUp * pi / 180.0;
     return {std::sin(a), -std::cos(a)};
@@ -53,7 +53,7 @@ struct WheelGeometry {
     WheelGeometry()
     {
         for (std::size_t i = 0; i < swirl.size(); ++i)
-            swirl[i] = directionAt(70.0 * (double(i) / SwirlSteps) / DiscOuter);
+            swirl[i] = DirectionAt(70.0 * (double(i) / SwirlSteps) / DiscOuter);
     }
 
     // Distance from the nearest spoke (directions 15 + 30k). The spokes are
@@ -97,7 +97,7 @@ struct WheelGeometry {
 
     Rgb24 pixel(int x, int y) const
     {
-        if (inCornerSquare(x, y)) return WheelBlack;
+        if (InCornerSquare(x, y)) return WheelBlack;
         const double dx = x - WheelCentre;
         const double dy = y - WheelCentre;
         const double distance = std::sqrt(dx * dx + dy * dy);

@@ -4,13 +4,13 @@
 #include <QHash>
 
 namespace {
-QHash<int, QCursor>& registry()
+QHash<int, QCursor>& CursorRegistry()
 {
     static QHash<int, QCursor> cursors;
     return cursors;
 }
 } // namespace
 
-void RegisterCursor(int number, const QCursor& cursor) { registry().insert(number, cursor); }
+void RegisterCursor(int number, const QCursor& cursor) { CursorRegistry().insert(number, cursor); }
 
-QCursor CursorByNumber(int number) { return registry().value(number, QCursor(Qt::ArrowCursor)); }
+QCursor CursorByNumber(int number) { return CursorRegistry().value(number, QCursor(Qt::ArrowCursor)); }

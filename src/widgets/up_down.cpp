@@ -12,7 +12,7 @@
 
 namespace {
 
-QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
+QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
@@ -25,8 +25,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
 } // namespace
 
 UpDown::UpDown(int maximum, int position, QWidget* parent)
-    : QWidget(parent), highest(maximum), current(position), up(arrowButton(Qt::UpArrow, this)),
-      down(arrowButton(Qt::DownArrow, this))
+    : QWidget(parent), highest(maximum), current(position), up(ArrowButton(Qt::UpArrow, this)),
+      down(ArrowButton(Qt::DownArrow, this))
 {
     connect(up, &QToolButton::clicked, this, [this] { step(+1); });
     connect(down, &QToolButton::clicked, this, [this] { step(-1); });

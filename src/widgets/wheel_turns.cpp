@@ -11,7 +11,7 @@ namespace {
 constexpr int NotchAngle = 120; // eighths of a degree
 
 // Sends the turn to `receiver` at `position`; true when the receiver took it.
-bool sendWheel(QWidget* receiver, const QWheelEvent& turn, QPointF position)
+bool SendWheel(QWidget* receiver, const QWheelEvent& turn, QPointF position)
 {
     QWheelEvent copy(position, turn.globalPosition(), turn.pixelDelta(), turn.angleDelta(), turn.buttons(),
                      turn.modifiers(), turn.phase(), turn.inverted(), turn.source(), turn.pointingDevice());
@@ -34,11 +34,11 @@ protected:
         bool taken = false;
         {
             const QScopedValueRollback guard(ownTurn, true);
-            taken = sendWheel(control, *turn, turn->position());
+            taken = SendWheel(control, *turn, turn->position());
         }
         QWidget* parent = control->parentWidget();
         if (!taken && parent && !control->isWindow())
-            taken = sendWheel(parent, *turn, turn->position() + control->pos());
+            taken = SendWheel(parent, *turn, turn->position() + control->pos());
         turn->setAccepted(taken);
         return true;
     }
@@ -63,7 +63,7 @@ protected:
 // The filters are children of their control, found again by name (they have
 // no meta-object of their own to be found by type).
 template <typename Filter>
-void installOnce(QWidget* control, const char* name)
+void InstallOnce(QWidget* control, const char* name)
 {
     if (control->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
     auto* filter = new Filter(control);
@@ -82,6 +82,6 @@ int WheelNotches::take(const QWheelEvent* event)
     return notches;
 }
 
-void PassUnusedWheelToParent(QWidget* control) { installOnce<UnusedWheelToParent>(control, "unusedWheelToParent"); }
+void PassUnusedWheelToParent(QWidget* control) { InstallOnce<UnusedWheelToParent>(control, "unusedWheelToParent"); }
 
-void TakeWheelOnlyWithFocus(QWidget* control) { installOnce<WheelOnlyWithFocus>(control, "wheelOnlyWithFocus"); }
+void TakeWheelOnlyWithFocus(QWidget* control) { InstallOnce<WheelOnlyWithFocus>(control, "wheelOnlyWithFocus"); }

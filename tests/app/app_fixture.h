@@ -83,7 +83,7 @@ protected:
             EXPECT_EQ(Palette[k], e) << "entry " << k;
             EXPECT_EQ(w().Tcode->cell(k).toStdString(), CodeText(e)) << "grid row " << k;
             EXPECT_EQ(PaletteShapes[k]->brushColour(), QColor(e.R, e.G, e.B)) << "shape C" << k;
-            const TPoint a = WheelAnchors[k];
+            const WheelPoint a = WheelAnchors[k];
             EXPECT_EQ(PixelAt(w().IM->picture(), a.x, a.y),
                       (Rgb24{std::uint8_t(e.R), std::uint8_t(e.G), std::uint8_t(e.B)}))
                 << "wheel segment " << k;

@@ -15,7 +15,7 @@ namespace {
 
 using BaseColourControls = MainWindowTest;
 
-void choosePreset(TDepart& w, int index)
+void ChoosePreset(TDepart& w, int index)
 {
     // What the combo box does when the user picks an item.
     w.CB->setCurrentIndex(index);
@@ -44,8 +44,8 @@ TEST_F(BaseColourControls, EveryKindOfChangeRunsItsChain)
         {"arrow key in the luminosity edit", [](TDepart& w) { w.Elum->setFocus(); QTest::keyClick(w.Elum, Qt::Key_Down); }, 1},
         {"typing 40 over the saturation", [](TDepart& w) { w.Esat->setFocus(); w.Esat->selectAll(); QTest::keyClicks(w.Esat, "40"); }, 2},
         {"typing 7 after the hue", [](TDepart& w) { w.Eteinte->setFocus(); w.Eteinte->setText("18"); QTest::keyClick(w.Eteinte, Qt::Key_End); QTest::keyClicks(w.Eteinte, "7"); }, 2},
-        {"preset changing both values", [](TDepart& w) { choosePreset(w, 0); }, 2, true},
-        {"preset changing one value", [](TDepart& w) { choosePreset(w, 5); w.TLum->setPosition(100); choosePreset(w, 4); }, 2 + 1 + 1, true},
+        {"preset changing both values", [](TDepart& w) { ChoosePreset(w, 0); }, 2, true},
+        {"preset changing one value", [](TDepart& w) { ChoosePreset(w, 5); w.TLum->setPosition(100); ChoosePreset(w, 4); }, 2 + 1 + 1, true},
         {"blue hue button", [](TDepart& w) { QTest::mouseClick(w.SpeedButton6, Qt::LeftButton); }, 2},
         {"complement", [](TDepart& w) { QTest::mouseClick(w.SpeedButton8, Qt::LeftButton); }, 4},
     };
@@ -161,13 +161,13 @@ TEST_F(BaseColourControls, TypedValuesAreReadAndHeld)
 TEST_F(BaseColourControls, PresetKeepsHueAndStaysShownUntilAnotherChange)
 {
     w().Tteinte->setPosition(200);
-    choosePreset(w(), 2);
+    ChoosePreset(w(), 2);
     EXPECT_EQ(w().Tteinte->position(), 200);
     EXPECT_EQ(w().Tsaturation->position(), 40);
     EXPECT_EQ(w().TLum->position(), 90);
     EXPECT_EQ(w().CB->currentText(), "Pastels foncés");
     expectRowsAgree();
-    EXPECT_EQ(computationsDuring([&] { choosePreset(w(), 2); }), 0);
+    EXPECT_EQ(computationsDuring([&] { ChoosePreset(w(), 2); }), 0);
     EXPECT_EQ(w().CB->currentText(), "Pastels foncés");
     QTest::mouseClick(w().UDteinte->upArrow(), Qt::LeftButton);
     EXPECT_EQ(w().CB->currentIndex(), -1);
@@ -289,7 +289,7 @@ TEST_F(BaseColourControls, CodeGridMarkerAndCopy)
 }
 
 // The rows of the painted arrow: its ink, in the marker's own coordinates.
-std::pair<int, int> inkRows(QLabel* marker)
+std::pair<int, int> InkRows(QLabel* marker)
 {
     const QImage shown = marker->grab().toImage();
     int top = -1, bottom = -1;
@@ -308,7 +308,7 @@ TEST_F(BaseColourControls, MarkerArrowStandsLevelWithItsRow)
 {
     for (int r : {0, 5, 11}) {
         QTest::mouseClick(w().Tcode, Qt::LeftButton, {}, QPoint(20, 1 + 16 * r + 7));
-        const auto [top, bottom] = inkRows(w().Label9);
+        const auto [top, bottom] = InkRows(w().Label9);
         ASSERT_GE(top, 0) << "the arrow is drawn";
         const double inkCentre = w().Label9->y() + (top + bottom) / 2.0;
         const double rowCentre = w().Tcode->y() + 1 + 16 * r + 7;

@@ -79,7 +79,7 @@ TEST_F(Composition, PickFromTheWheelThenTheBackgroundThenClick)
     EXPECT_EQ(w().IM->cursor().shape(), CursorByNumber(crPipette).shape());
     EXPECT_EQ(SavedRoleColour, 0xFFFFC3u);
 
-    const TPoint anchor = WheelAnchors[3];
+    const WheelPoint anchor = WheelAnchors[3];
     const TPaletteEntry segment = Palette[3];
     const Rgb24 segmentColour{std::uint8_t(segment.R), std::uint8_t(segment.G), std::uint8_t(segment.B)};
     QTest::mouseMove(w().IM, {anchor.x, anchor.y});
@@ -93,7 +93,7 @@ TEST_F(Composition, PickFromTheWheelThenTheBackgroundThenClick)
     EXPECT_EQ(w().bb0->toolTip(), "#C3FFFF");
     EXPECT_EQ(PixelAt(w().SIm->picture(), HeaderBand.x(), HeaderBand.y()), (Rgb24{195, 255, 255}));
 
-    const TPoint other = WheelAnchors[8];
+    const WheelPoint other = WheelAnchors[8];
     QTest::mouseMove(w().IM, {other.x, other.y});
     QTest::mouseClick(w().IM, Qt::LeftButton, {}, {other.x, other.y});
     expectIdle();
@@ -130,7 +130,7 @@ TEST_F(Composition, EveryPixelOfTheWheelCanBePicked)
 TEST_F(Composition, DraggingFromTheWheelOutsideItLeavesTheRoleAlone)
 {
     QTest::mouseClick(w().Btypo, Qt::LeftButton);
-    const TPoint anchor = WheelAnchors[5];
+    const WheelPoint anchor = WheelAnchors[5];
     QTest::mouseMove(w().IM, {anchor.x, anchor.y});
     QTest::mousePress(w().IM, Qt::LeftButton, {}, {anchor.x, anchor.y});
     const Rgb24 picked = swatchShows(roTypo);

@@ -6,7 +6,7 @@ namespace {
 using PaletteView = MainWindowTest;
 
 // Sets the three track bars as a user would, one notification each.
-void setBase(TDepart& w, int hue, int saturation, int luminosity)
+void SetBase(TDepart& w, int hue, int saturation, int luminosity)
 {
     w.Tteinte->setPosition(hue);
     w.Tsaturation->setPosition(saturation);
@@ -28,16 +28,16 @@ TEST_F(PaletteView, BaseColoursFromTheTrackBars)
     };
     for (const Case& c :
          {Case{0, 100, 100}, Case{330, 60, 80}, Case{0, 0, 0}, Case{0, 0, 50}, Case{359, 1, 1}, Case{10, 20, 15}}) {
-        setBase(w(), c.hue, c.saturation, c.luminosity);
+        SetBase(w(), c.hue, c.saturation, c.luminosity);
         expectPaletteShown(c.hue, c.saturation, c.luminosity);
     }
 }
 
 TEST_F(PaletteView, GreySegmentsAreStillRecolouredOneByOne)
 {
-    setBase(w(), 0, 0, 0);
+    SetBase(w(), 0, 0, 0);
     for (int k = 0; k < 12; ++k) EXPECT_EQ(w().Tcode->cell(k), "#020202");
-    setBase(w(), 0, 100, 50);
+    SetBase(w(), 0, 100, 50);
     expectPaletteShown(0, 100, 50);
     // Nothing but the segments changed: the ring and the background are intact.
     EXPECT_EQ(PixelAt(w().IM->picture(), 105, 105 - 47), (Rgb24{0, 0, 0}));

@@ -99,7 +99,7 @@ protected:
     }
 
     // The rendered pixel at the centre of pixel `at` of a picture of side `side` stretched into `square`.
-    Rgb24 pictureSample(const PrintedPage& page, const TPrintRect& square, int side, QPoint at)
+    Rgb24 pictureSample(const PrintedPage& page, const PrintRect& square, int side, QPoint at)
     {
         const double scale = double(square.right - square.left) / side;
         const QPointF p = rendered(square.left + (at.x() + 0.5) * scale, square.top + (at.y() + 0.5) * scale);
@@ -108,7 +108,7 @@ protected:
 
     // The picture fills the square: sampled wherever it is even around the sample,
     // so that the renderer's smoothing of edges does not count. Returns the colours seen.
-    QSet<QRgb> expectPicture(const PrintedPage& page, const TPrintRect& square, const QImage& picture)
+    QSet<QRgb> expectPicture(const PrintedPage& page, const PrintRect& square, const QImage& picture)
     {
         const int side = picture.width();
         QSet<QRgb> seen;
@@ -132,7 +132,7 @@ protected:
     }
 
     // A word stands with the top-left corner of its text cell at the layout's point.
-    void expectWordAt(const PdfWord& word, TPrintPoint at)
+    void expectWordAt(const PdfWord& word, PrintPoint at)
     {
         const QPointF p = points(at.x, at.y);
         EXPECT_NEAR(word.xMin, p.x(), 1.0) << word.text.toStdString();
@@ -155,7 +155,7 @@ TEST_F(Printing, PalettePageShowsTheWhiteCorneredWheelSwatchesAndCodes)
     ASSERT_FALSE(page.pixels.isNull());
     EXPECT_EQ(page.title, "Quillane – palette");
 
-    const TPalettePageLayout layout = PalettePageLayout(w().PD()->width(), textHeight());
+    const PalettePageLayout layout = LayOutPalettePage(w().PD()->width(), textHeight());
     expectPicture(page, layout.picture, PrintedWheel(w().IM->picture()));
     for (const QPoint corner : {QPoint(9, 9), QPoint(201, 9), QPoint(201, 201), QPoint(9, 201)}) {
         EXPECT_TRUE(near(pictureSample(page, layout.picture, WheelSize, corner), {255, 255, 255}, 4))
@@ -163,7 +163,7 @@ TEST_F(Printing, PalettePageShowsTheWhiteCorneredWheelSwatchesAndCodes)
         EXPECT_EQ(PixelAt(w().IM->picture(), corner.x(), corner.y()), (Rgb24{0, 0, 0})) << "window's corner";
     }
     for (int row = 0; row < PaletteSize; ++row) {
-        const TPrintRect r = layout.swatches[row];
+        const PrintRect r = layout.swatches[row];
         const TPaletteEntry e = Palette[row];
         const Rgb24 want{std::uint8_t(e.R), std::uint8_t(e.G), std::uint8_t(e.B)};
         const QPointF centre = rendered((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
@@ -191,7 +191,7 @@ TEST_F(Printing, CompositionPageShowsThePreviewAndTheCompositionTextAsTheyStandD
     ASSERT_FALSE(page.pixels.isNull());
     EXPECT_EQ(page.title, "Quillane – composition");
 
-    const TCompositionPageLayout layout = CompositionPageLayout(w().PD()->width(), textHeight());
+    const CompositionPageLayout layout = LayOutCompositionPage(w().PD()->width(), textHeight());
     const QSet<QRgb> seen = expectPicture(page, layout.picture, w().SIm->picture());
     const TPaletteEntry p = Palette[5];
     EXPECT_TRUE(seen.contains(qRgb(p.R, p.G, p.B))) << "the picked colour is not in the printed preview";
@@ -201,8 +201,8 @@ TEST_F(Printing, CompositionPageShowsThePreviewAndTheCompositionTextAsTheyStandD
                              "Tonique     : #FF0000",
                              "3ème couleur: " + picked,
                              "Typographie : #000000"};
-    const TPrintPoint at[] = {layout.header,       layout.roleLines[0], layout.roleLines[1],
-                              layout.roleLines[2], layout.roleLines[3], layout.roleLines[4]};
+    const PrintPoint at[] = {layout.header,       layout.roleLines[0], layout.roleLines[1],
+                             layout.roleLines[2], layout.roleLines[3], layout.roleLines[4]};
     const QStringList printed = page.text.split('\n');
     for (int k = 0; k < 6; ++k) {
         EXPECT_TRUE(printed.contains(lines[k])) << lines[k].toStdString() << " not in\n" << page.text.toStdString();
@@ -263,8 +263,8 @@ TEST_F(Printing, ThePageIsLaidOutInThePrintersOwnPixels)
     const PrintedPage page = PrintedPage::read(pdf, work.path());
     ASSERT_EQ(page.words.size(), PaletteSize) << page.text.toStdString();
 
-    const TPalettePageLayout layout =
-        PalettePageLayout(fullResolution.width(), QFontMetrics(PageFont(), &fullResolution).height());
+    const PalettePageLayout layout =
+        LayOutPalettePage(fullResolution.width(), QFontMetrics(PageFont(), &fullResolution).height());
     const QRectF area = fullResolution.pageLayout().paintRectPoints();
     const double pointsPerPixel = 72.0 / fullResolution.resolution();
     for (int row = 0; row < PaletteSize; ++row) {

@@ -17,7 +17,7 @@ using u128 = unsigned __int128;
 
 constexpr int Scale = 60;
 
-u64 scaled(double x)
+u64 Scaled(double x)
 {
     const double s = std::ldexp(x, Scale);
     EXPECT_EQ(s, std::floor(s)) << x << " is not a multiple of 2^-60";
@@ -61,7 +61,7 @@ struct U192 {
 };
 
 // M / 2^exponent rounded to the nearest double, ties to even.
-double roundOnce(const U192& m, int exponent)
+double RoundOnce(const U192& m, int exponent)
 {
     const int length = m.bitLength();
     if (length <= 53) return std::ldexp(double(m.bitsFrom(0, std::max(length, 1))), -exponent);
@@ -77,25 +77,25 @@ struct Pqt {
     double p, q, t;
 };
 
-Pqt exactPqt(double S, double V, double frac)
+Pqt ExactPqt(double S, double V, double frac)
 {
     const u128 one60 = u128(1) << Scale;
     const u128 one120 = u128(1) << (2 * Scale);
-    const u64 s = scaled(S), v = scaled(V), f = scaled(frac);
+    const u64 s = Scaled(S), v = Scaled(V), f = Scaled(frac);
     return {
-        roundOnce(U192::product(one60 - s, v), 2 * Scale),
-        roundOnce(U192::product(one120 - u128(s) * f, v), 3 * Scale),
-        roundOnce(U192::product(one120 - (one60 - f) * s, v), 3 * Scale),
+        RoundOnce(U192::product(one60 - s, v), 2 * Scale),
+        RoundOnce(U192::product(one120 - u128(s) * f, v), 3 * Scale),
+        RoundOnce(U192::product(one120 - (one60 - f) * s, v), 3 * Scale),
     };
 }
 
-std::array<int, 3> referenceBytes(int hue, int saturation, int value)
+std::array<int, 3> ReferenceBytes(int hue, int saturation, int value)
 {
     const double S = saturation == 0 ? 0.01 : saturation / 100.0;
     const double V = value == 0 ? 0.01 : value / 100.0;
     const double f = hue / 60.0;
     const int i = int(f);
-    const Pqt x = exactPqt(S, V, f - i);
+    const Pqt x = ExactPqt(S, V, f - i);
     const double rgb[6][3] = {{V, x.t, x.p}, {x.q, V, x.p}, {x.p, V, x.t}, {x.p, x.q, V}, {x.t, x.p, V}, {V, x.p, x.q}};
     std::array<int, 3> bytes;
     for (int c = 0; c < 3; ++c) bytes[c] = std::min(255, int(256.0 * rgb[i][c]));
@@ -103,7 +103,7 @@ std::array<int, 3> referenceBytes(int hue, int saturation, int value)
 }
 
 // p, q and t computed operation by operation in doubles: what must not be used.
-std::array<int, 3> plainDoubleBytes(int hue, int saturation, int value)
+std::array<int, 3> PlainDoubleBytes(int hue, int saturation, int value)
 {
     const double S = saturation == 0 ? 0.01 : saturation / 100.0;
     const double V = value == 0 ? 0.01 : value / 100.0;
@@ -119,7 +119,7 @@ std::array<int, 3> plainDoubleBytes(int hue, int saturation, int value)
 
 TEST(ExactPaletteBytes, ReferenceKnowsTheGreenOfTen_Twenty_Fifteen)
 {
-    EXPECT_EQ(referenceBytes(10, 20, 15), (std::array<int, 3>{38, 32, 30}));
+    EXPECT_EQ(ReferenceBytes(10, 20, 15), (std::array<int, 3>{38, 32, 30}));
 }
 
 TEST(ExactPaletteBytes, EveryPaletteInputMatchesExactEvaluation)
@@ -128,7 +128,7 @@ TEST(ExactPaletteBytes, EveryPaletteInputMatchesExactEvaluation)
     for (int hue = 0; hue < 360; ++hue)
         for (int s = 0; s <= 100; ++s)
             for (int v = 0; v <= 100; ++v) {
-                const auto expected = referenceBytes(hue, s, v);
+                const auto expected = ReferenceBytes(hue, s, v);
                 double r = 0, g = 0, b = 0;
                 HsvToRgb(hue, s / 100.0, v / 100.0, r, g, b);
                 const std::array<int, 3> got{ComponentToByte(r), ComponentToByte(g), ComponentToByte(b)};
@@ -136,7 +136,7 @@ TEST(ExactPaletteBytes, EveryPaletteInputMatchesExactEvaluation)
                     ADD_FAILURE() << "hue " << hue << " s " << s << " v " << v << ": " << got[0] << "," << got[1] << ","
                                   << got[2] << " instead of " << expected[0] << "," << expected[1] << ","
                                   << expected[2];
-                if (plainDoubleBytes(hue, s, v) != expected) ++plainDiffers;
+                if (PlainDoubleBytes(hue, s, v) != expected) ++plainDiffers;
             }
     EXPECT_EQ(mismatches, 0);
     // The reference tells the difference that matters: operation-by-operation

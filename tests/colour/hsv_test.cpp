@@ -11,7 +11,7 @@
 
 namespace {
 
-std::array<int, 3> bytesOf(double h, double s, double v)
+std::array<int, 3> BytesOf(double h, double s, double v)
 {
     double r = -1, g = -1, b = -1;
     HsvToRgb(h, s, v, r, g, b);
@@ -31,7 +31,7 @@ TEST(HsvToRgb, GivesTheBytesOfKnownColours)
         {300, 1, 1, {255, 0, 255}},        {30, 1, 1, {255, 128, 0}},     {0, 0, 0.75, {192, 190, 190}},
         {0, 0.75, 0, {2, 0, 0}},           {10, 0.2, 0.15, {38, 32, 30}},
     };
-    for (const HsvCase& c : cases) EXPECT_EQ(bytesOf(c.h, c.s, c.v), c.bytes) << c.h << " " << c.s << " " << c.v;
+    for (const HsvCase& c : cases) EXPECT_EQ(BytesOf(c.h, c.s, c.v), c.bytes) << c.h << " " << c.s << " " << c.v;
 }
 
 TEST(HsvToRgb, StartUpColourIsExact)
@@ -45,14 +45,14 @@ TEST(HsvToRgb, StartUpColourIsExact)
 
 TEST(HsvToRgb, ZeroSaturationAndValueGiveFaintGreyForEveryHue)
 {
-    for (int h = 0; h < 360; ++h) EXPECT_EQ(bytesOf(h, 0, 0), (std::array<int, 3>{2, 2, 2})) << h;
+    for (int h = 0; h < 360; ++h) EXPECT_EQ(BytesOf(h, 0, 0), (std::array<int, 3>{2, 2, 2})) << h;
 }
 
 TEST(HsvToRgb, HueThreeSixtyAndNaNMeanZero)
 {
-    EXPECT_EQ(bytesOf(360, 0.4, 0.9), bytesOf(0, 0.4, 0.9));
-    EXPECT_EQ(bytesOf(NaN, 0.4, 0.9), bytesOf(0, 0.4, 0.9));
-    EXPECT_EQ(bytesOf(0, NaN, NaN), bytesOf(0, 0, 0));
+    EXPECT_EQ(BytesOf(360, 0.4, 0.9), BytesOf(0, 0.4, 0.9));
+    EXPECT_EQ(BytesOf(NaN, 0.4, 0.9), BytesOf(0, 0.4, 0.9));
+    EXPECT_EQ(BytesOf(0, NaN, NaN), BytesOf(0, 0, 0));
 }
 
 TEST(HsvToRgb, HueOutsideTheCircleLeavesOutputsAlone)

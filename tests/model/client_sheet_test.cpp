@@ -80,7 +80,7 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
 
 TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
 {
-    TPaletteEntries palette{};
+    PaletteEntries palette{};
     for (int k = 0; k < PaletteSize; ++k) palette[k] = {k * 20, 255 - k * 20, 7};
     const std::vector<SheetColourRow> rows = PaletteSheetRows(palette, 300);
     ASSERT_EQ(rows.size(), std::size_t(PaletteSize));

@@ -50,7 +50,7 @@ TEST(ColourExports, TitlesNameTheBaseColourAndTheRoleColours)
 
 TEST(ColourExports, PaletteEntriesAreNamedInOrder)
 {
-    TPaletteEntries palette{};
+    PaletteEntries palette{};
     for (int k = 0; k < PaletteSize; ++k) palette[k] = {k * 20, 255 - k * 20, 7};
     const auto colours = PaletteNamedColours(palette);
     ASSERT_EQ(colours.size(), std::size_t(PaletteSize));
@@ -143,7 +143,7 @@ std::optional<AseFile> ReadAse(const std::string& bytes)
 
 TEST(ColourExports, SwatchExchangeReadsBackAsThePalette)
 {
-    TPaletteEntries palette{};
+    PaletteEntries palette{};
     for (int k = 0; k < PaletteSize; ++k) palette[k] = {k * 23, 255 - k * 23, 128};
     const auto file = ReadAse(AdobeSwatchExchange(PaletteExportTitle(200, 50, 40), PaletteNamedColours(palette)));
     ASSERT_TRUE(file);

@@ -15,7 +15,7 @@ TEST(HarmonySchemes, RowsTakeOffsetsFromTheirFirstEntry)
     EXPECT_EQ(HarmonyRowIndices(HarmonySchemes[2], 9), (std::vector<int>{9, 1, 5}));
 }
 
-std::vector<int> sorted(std::vector<int> v)
+std::vector<int> Sorted(std::vector<int> v)
 {
     std::sort(v.begin(), v.end());
     return v;
@@ -26,17 +26,17 @@ TEST(HarmonySchemes, RepeatingSchemesFillTheRowsBeforeTheirPatternRepeats)
 {
     for (int s : {4, 5, 7, 8}) {
         const HarmonyScheme& scheme = HarmonySchemes[s];
-        const auto first = sorted(HarmonyRowIndices(scheme, 0));
-        EXPECT_EQ(sorted(HarmonyRowIndices(scheme, scheme.rowsFilled)), first) << scheme.name;
+        const auto first = Sorted(HarmonyRowIndices(scheme, 0));
+        EXPECT_EQ(Sorted(HarmonyRowIndices(scheme, scheme.rowsFilled)), first) << scheme.name;
         for (int row = 1; row < scheme.rowsFilled; ++row)
-            EXPECT_NE(sorted(HarmonyRowIndices(scheme, row)), first) << scheme.name << " row " << row;
+            EXPECT_NE(Sorted(HarmonyRowIndices(scheme, row)), first) << scheme.name << " row " << row;
     }
 }
 
 TEST(HarmonySchemes, EverySchemeShowsTwoToSixDistinctEntries)
 {
     for (const HarmonyScheme& scheme : HarmonySchemes) {
-        const auto indices = sorted(HarmonyRowIndices(scheme, 0));
+        const auto indices = Sorted(HarmonyRowIndices(scheme, 0));
         EXPECT_TRUE(std::adjacent_find(indices.begin(), indices.end()) == indices.end()) << scheme.name;
         EXPECT_GE(indices.size(), 2u);
         EXPECT_LE(indices.size(), 6u);

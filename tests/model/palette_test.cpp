@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<std::string> codes(int hue, int saturation, int luminosity)
+std::vector<std::string> Codes(int hue, int saturation, int luminosity)
 {
     std::vector<std::string> result;
     for (int k = 0; k < PaletteSize; ++k) result.push_back(CodeText(PaletteEntryAt(hue, saturation, luminosity, k)));
@@ -30,7 +30,7 @@ TEST(Palette, CodesOfKnownBaseColours)
         {77, 0, 0, std::vector<std::string>(12, "#020202")},
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(codes(c.hue, c.saturation, c.luminosity), c.codes) << c.hue;
+    for (const Case& c : cases) EXPECT_EQ(Codes(c.hue, c.saturation, c.luminosity), c.codes) << c.hue;
 }
 
 TEST(Palette, HueWrapsAroundTheWheel)
@@ -41,8 +41,8 @@ TEST(Palette, HueWrapsAroundTheWheel)
 
 TEST(Palette, ZeroAndOneHundredthAreTheSameLevel)
 {
-    EXPECT_EQ(codes(40, 50, 0), codes(40, 50, 1));
-    EXPECT_EQ(codes(40, 0, 50), codes(40, 1, 50));
+    EXPECT_EQ(Codes(40, 50, 0), Codes(40, 50, 1));
+    EXPECT_EQ(Codes(40, 0, 50), Codes(40, 1, 50));
 }
 
 TEST(Palette, ColourValueKeepsRedInTheLowestByte)

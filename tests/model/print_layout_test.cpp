@@ -48,32 +48,32 @@ TEST(RoundHalfToEven, SendsHalvesToTheEvenNeighbour)
 
 TEST(CompositionPageLayout, PlacesThePreviewHeaderAndRoleLinesOfA710PixelPage)
 {
-    const TCompositionPageLayout page = CompositionPageLayout(710, 21);
+    const CompositionPageLayout page = LayOutCompositionPage(710, 21);
     EXPECT_EQ(page.lineStep, 32);
-    EXPECT_EQ(page.picture, (TPrintRect{20, 20, 223, 223}));
-    EXPECT_EQ(page.header, (TPrintPoint{233, 20}));
+    EXPECT_EQ(page.picture, (PrintRect{20, 20, 223, 223}));
+    EXPECT_EQ(page.header, (PrintPoint{233, 20}));
     const int ys[PrintedRoleLineCount] = {52, 84, 116, 148, 180};
     for (int k = 0; k < PrintedRoleLineCount; ++k)
-        EXPECT_EQ(page.roleLines[k], (TPrintPoint{233, ys[k]})) << "role line " << k + 1;
+        EXPECT_EQ(page.roleLines[k], (PrintPoint{233, ys[k]})) << "role line " << k + 1;
 }
 
 TEST(CompositionPageLayout, PutsTheFifthLineAtExactlyFiveRoundedSteps)
 {
     // 1.5 × 17 = 25.5 steps 26: the fifth line is at 20 + 130, not 20 + 5 × 25.5 rounded.
     for (const StepCase c : {StepCase{17, 26}, {19, 28}, {21, 32}}) {
-        const TCompositionPageLayout page = CompositionPageLayout(710, c.textHeight);
+        const CompositionPageLayout page = LayOutCompositionPage(710, c.textHeight);
         EXPECT_EQ(page.roleLines.back().y, 20 + 5 * c.lineStep) << "h = " << c.textHeight;
     }
 }
 
 TEST(PalettePageLayout, PlacesTheWheelSwatchesAndCodesOfA710PixelPage)
 {
-    const TPalettePageLayout page = PalettePageLayout(710, 21);
+    const PalettePageLayout page = LayOutPalettePage(710, 21);
     EXPECT_EQ(page.lineStep, 32);
-    EXPECT_EQ(page.picture, (TPrintRect{20, 20, 223, 223}));
+    EXPECT_EQ(page.picture, (PrintRect{20, 20, 223, 223}));
     for (int row = 0; row < PaletteSize; ++row) {
-        EXPECT_EQ(page.swatches[row], (TPrintRect{223, 20 + 32 * row, 255, 52 + 32 * row})) << "row " << row;
-        EXPECT_EQ(page.codes[row], (TPrintPoint{265, 35 + 32 * row})) << "row " << row;
+        EXPECT_EQ(page.swatches[row], (PrintRect{223, 20 + 32 * row, 255, 52 + 32 * row})) << "row " << row;
+        EXPECT_EQ(page.codes[row], (PrintPoint{265, 35 + 32 * row})) << "row " << row;
     }
     EXPECT_EQ(page.swatches.back().bottom, 404);
     EXPECT_EQ(page.codes.back().y, 387);
@@ -82,11 +82,11 @@ TEST(PalettePageLayout, PlacesTheWheelSwatchesAndCodesOfA710PixelPage)
 TEST(PalettePageLayout, SwatchesFormAColumnOfTouchingSquaresBesideThePicture)
 {
     for (const auto& [width, h] : {std::pair{710, 17}, {710, 19}, {4760, 130}, {9500, 141}}) {
-        const TPalettePageLayout page = PalettePageLayout(width, h);
+        const PalettePageLayout page = LayOutPalettePage(width, h);
         EXPECT_EQ(page.swatches.front().left, page.picture.right);
         EXPECT_EQ(page.swatches.front().top, page.picture.top);
         for (int row = 0; row < PaletteSize; ++row) {
-            const TPrintRect r = page.swatches[row];
+            const PrintRect r = page.swatches[row];
             EXPECT_EQ(r.right - r.left, page.lineStep);
             EXPECT_EQ(r.bottom - r.top, page.lineStep);
             if (row > 0) {

@@ -60,16 +60,16 @@ const Range Ranges[] = {
 const MockupTemplate Recolouring[] = {MockupTemplate::Dom, MockupTemplate::Ton, MockupTemplate::Tro,
                                       MockupTemplate::Typ};
 
-bool inside(const Range& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
+bool Inside(const Range& r, int x, int y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; }
 
-bool onOutline(const Range& r, int x, int y)
+bool OnOutline(const Range& r, int x, int y)
 {
-    return inside(r, x, y) && (x == r.left || x == r.right || y == r.top || y == r.bottom);
+    return Inside(r, x, y) && (x == r.left || x == r.right || y == r.top || y == r.bottom);
 }
 
 // Lines of lettering: runs of rows where the letters' bodies make the ink dense
 // (ascenders alone leave a row sparse).
-int countLines(const QImage& t, const Range& r)
+int CountLines(const QImage& t, const Range& r)
 {
     int lines = 0;
     bool inLine = false;
@@ -118,7 +118,7 @@ TEST(MockupTemplates, EveryListedRangeIsInkedAsListed)
                     ASSERT_TRUE(black) << x << "," << y;
                 }
                 if (r.ink == Ink::Outline) {
-                    ASSERT_EQ(black, onOutline(r, x, y)) << x << "," << y;
+                    ASSERT_EQ(black, OnOutline(r, x, y)) << x << "," << y;
                 }
                 if (black) {
                     minX = std::min(minX, x), maxX = std::max(maxX, x);
@@ -131,7 +131,7 @@ TEST(MockupTemplates, EveryListedRangeIsInkedAsListed)
         EXPECT_EQ(minY, r.top);
         EXPECT_EQ(maxY, r.bottom);
         if (r.lines > 0) {
-            EXPECT_EQ(countLines(t, r), r.lines);
+            EXPECT_EQ(CountLines(t, r), r.lines);
         }
     }
 }
@@ -143,7 +143,7 @@ TEST(MockupTemplates, NothingIsBlackOutsideTheListedRanges)
         for (int y = 0; y < PreviewSize; ++y)
             for (int x = 0; x < PreviewSize; ++x) {
                 bool listed = false;
-                for (const Range& r : Ranges) listed = listed || (r.tmpl == which && inside(r, x, y));
+                for (const Range& r : Ranges) listed = listed || (r.tmpl == which && Inside(r, x, y));
                 if (!listed) {
                     ASSERT_NE(PixelAt(t, x, y), Black) << int(which) << " at " << x << "," << y;
                 }

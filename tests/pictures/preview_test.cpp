@@ -14,40 +14,40 @@ namespace {
 constexpr Rgb24 Black{0, 0, 0};
 constexpr Rgb24 White{255, 255, 255};
 
-unsigned colourValue(Rgb24 c) { return c.r + 256u * c.g + 65536u * c.b; }
+unsigned ColourValue(Rgb24 c) { return c.r + 256u * c.g + 65536u * c.b; }
 
 // Role colours indexed by role.
-RoleColours roles(Rgb24 dominante, Rgb24 tonique, Rgb24 troisieme, Rgb24 typo, Rgb24 fond)
+RoleColours Roles(Rgb24 dominante, Rgb24 tonique, Rgb24 troisieme, Rgb24 typo, Rgb24 fond)
 {
     RoleColours colours{};
-    colours[roDominante] = colourValue(dominante);
-    colours[roTonique] = colourValue(tonique);
-    colours[roTroisieme] = colourValue(troisieme);
-    colours[roTypo] = colourValue(typo);
-    colours[roFond] = colourValue(fond);
+    colours[roDominante] = ColourValue(dominante);
+    colours[roTonique] = ColourValue(tonique);
+    colours[roTroisieme] = ColourValue(troisieme);
+    colours[roTypo] = ColourValue(typo);
+    colours[roFond] = ColourValue(fond);
     return colours;
 }
 
 constexpr Rgb24 InitialDominante{195, 255, 255}, InitialTonique{255, 0, 0}, InitialTroisieme{195, 255, 195},
     InitialTypo{0, 0, 0}, InitialFond{255, 255, 255};
 
-const RoleColours InitialRoles = roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialFond);
+const RoleColours InitialRoles = Roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialFond);
 
-const MockupTemplates& templates()
+const MockupTemplates& Templates()
 {
     static const MockupTemplates drawn = DrawMockupTemplates();
     return drawn;
 }
 
-QImage render(const RoleColours& colours)
+QImage Render(const RoleColours& colours)
 {
     QImage picture;
-    RenderMockup(picture, colours, templates());
+    RenderMockup(picture, colours, Templates());
     return picture;
 }
 
 // The first inked pixel of a template inside an area: a pixel of that layer's lettering or marks.
-QPoint firstInk(const QImage& tmpl, QRect area)
+QPoint FirstInk(const QImage& tmpl, QRect area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -58,10 +58,10 @@ QPoint firstInk(const QImage& tmpl, QRect area)
 
 TEST(RenderMockup, InitialColoursShowEveryLayer)
 {
-    const QImage picture = render(InitialRoles);
+    const QImage picture = Render(InitialRoles);
     ASSERT_EQ(picture.size(), QSize(PreviewSize, PreviewSize));
     ASSERT_EQ(picture.format(), QImage::Format_RGB888);
-    const QImage& fix = templates().fix;
+    const QImage& fix = Templates().fix;
     struct Case {
         QPoint at;
         Rgb24 expected;
@@ -83,15 +83,15 @@ TEST(RenderMockup, InitialColoursShowEveryLayer)
         {{160, 70}, PixelAt(fix, 160, 70), "photograph"},
         {{100, 96}, Black, "rule across the main area"},
         {{122, 130}, Black, "rule between the articles"},
-        {firstInk(templates().ton, {67, 9, 109, 9}), InitialTonique, "title"},
+        {FirstInk(Templates().ton, {67, 9, 109, 9}), InitialTonique, "title"},
         {{69, 32}, InitialTonique, "bullet"},
         {{7, 47}, InitialTonique, "triangle"},
-        {firstInk(templates().ton, {66, 46, 41, 4}), InitialTonique, "article heading"},
-        {firstInk(templates().ton, {4, 53, 54, 50}), InitialTonique, "first side box paragraph"},
+        {FirstInk(Templates().ton, {66, 46, 41, 4}), InitialTonique, "article heading"},
+        {FirstInk(Templates().ton, {4, 53, 54, 50}), InitialTonique, "first side box paragraph"},
         {{146, 60}, InitialTroisieme, "photo frame"},
         {{67, 108}, InitialTroisieme, "box behind the second article"},
-        {firstInk(templates().typ, {69, 112, 48, 55}), InitialTypo, "second article text"},
-        {firstInk(templates().typ, {69, 177, 108, 3}), InitialTypo, "footer"},
+        {FirstInk(Templates().typ, {69, 112, 48, 55}), InitialTypo, "second article text"},
+        {FirstInk(Templates().typ, {69, 177, 108, 3}), InitialTypo, "footer"},
     };
     for (const Case& c : cases) EXPECT_EQ(PixelAt(picture, c.at.x(), c.at.y()), c.expected) << c.what;
     EXPECT_NE(PixelAt(fix, 30, 20), MockupTransparent);
@@ -102,22 +102,22 @@ TEST(RenderMockup, LaterLayersWinWhereTheyOverlap)
 {
     const Rgb24 dominante{10, 20, 30}, tonique{40, 50, 60}, troisieme{70, 80, 90}, typo{100, 110, 120},
         fond{130, 140, 150};
-    const QImage picture = render(roles(dominante, tonique, troisieme, typo, fond));
-    const QImage& ton = templates().ton;
-    const QImage& typ = templates().typ;
+    const QImage picture = Render(Roles(dominante, tonique, troisieme, typo, fond));
+    const QImage& ton = Templates().ton;
+    const QImage& typ = Templates().typ;
     struct Case {
         QPoint at;
         Rgb24 expected;
         const char* what;
     };
     const Case cases[] = {
-        {firstInk(ton, {67, 9, 109, 9}), tonique, "title on the header band"},
-        {firstInk(typ, {4, 123, 54, 55}), typo, "side box text on the column"},
-        {firstInk(typ, {12, 44, 39, 4}), typo, "side box heading on the column"},
+        {FirstInk(ton, {67, 9, 109, 9}), tonique, "title on the header band"},
+        {FirstInk(typ, {4, 123, 54, 55}), typo, "side box text on the column"},
+        {FirstInk(typ, {12, 44, 39, 4}), typo, "side box heading on the column"},
         {{7, 43}, tonique, "triangle on the column"},
         {{69, 32}, tonique, "bullet on a button"},
-        {firstInk(typ, {73, 31, 13, 4}), typo, "label on a button"},
-        {firstInk(typ, {69, 112, 48, 55}), typo, "text on the third-colour box"},
+        {FirstInk(typ, {73, 31, 13, 4}), typo, "label on a button"},
+        {FirstInk(typ, {69, 112, 48, 55}), typo, "text on the third-colour box"},
         {{67, 108}, troisieme, "the box itself"},
         {{180, 60}, troisieme, "photo frame"},
         {{100, 3}, dominante, "header band"},
@@ -129,8 +129,8 @@ TEST(RenderMockup, LaterLayersWinWhereTheyOverlap)
 
 TEST(RenderMockup, AllRolesBlackLeaveOnlyTheFixedColours)
 {
-    const QImage picture = render(roles(Black, Black, Black, Black, Black));
-    const QImage& fix = templates().fix;
+    const QImage picture = Render(Roles(Black, Black, Black, Black, Black));
+    const QImage& fix = Templates().fix;
     for (int y = 0; y < PreviewSize; ++y)
         for (int x = 0; x < PreviewSize; ++x) {
             const Rgb24 p = PixelAt(picture, x, y);
@@ -144,8 +144,8 @@ TEST(RenderMockup, AllRolesBlackLeaveOnlyTheFixedColours)
 
 TEST(RenderMockup, FixedElementsStayOverAGreenDominante)
 {
-    const QImage picture = render(roles(MockupTransparent, InitialTonique, InitialTroisieme, InitialTypo, InitialFond));
-    const QImage& fix = templates().fix;
+    const QImage picture = Render(Roles(MockupTransparent, InitialTonique, InitialTroisieme, InitialTypo, InitialFond));
+    const QImage& fix = Templates().fix;
     EXPECT_EQ(PixelAt(picture, 100, 3), MockupTransparent);
     EXPECT_EQ(PixelAt(picture, 2, 30), MockupTransparent);
     // The logo lies on the band and the strip; none of its pixels is lost.
@@ -157,13 +157,13 @@ TEST(RenderMockup, DarkGreenRuleIsNeverRecoloured)
 {
     const RoleColours cases[] = {
         InitialRoles,
-        roles(Black, Black, Black, Black, Black),
-        roles(White, White, White, White, White),
-        roles(MockupTransparent, MockupTransparent, MockupTransparent, MockupTransparent, MockupTransparent),
-        roles({1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15}),
+        Roles(Black, Black, Black, Black, Black),
+        Roles(White, White, White, White, White),
+        Roles(MockupTransparent, MockupTransparent, MockupTransparent, MockupTransparent, MockupTransparent),
+        Roles({1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15}),
     };
     for (const auto& colours : cases) {
-        const QImage picture = render(colours);
+        const QImage picture = Render(colours);
         for (int x = 64; x <= 179; ++x) {
             ASSERT_EQ(PixelAt(picture, x, 40), MockupRuleGreen) << x;
         }
@@ -172,9 +172,9 @@ TEST(RenderMockup, DarkGreenRuleIsNeverRecoloured)
 
 TEST(RenderMockup, FondEqualToDominanteHidesTheGapsOfTheColumn)
 {
-    const QImage apart = render(InitialRoles);
+    const QImage apart = Render(InitialRoles);
     const QImage same =
-        render(roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialDominante));
+        Render(Roles(InitialDominante, InitialTonique, InitialTroisieme, InitialTypo, InitialDominante));
     for (int gapTop : {39, 106})
         for (int y = gapTop - 2; y <= gapTop + 3; ++y)
             for (int x = 0; x <= 59; ++x) {
@@ -193,9 +193,9 @@ TEST(RenderMockup, FondEqualToDominanteHidesTheGapsOfTheColumn)
 
 TEST(RenderMockup, RepaintsEveryPixelSoRendersAreIdentical)
 {
-    const QImage first = render(InitialRoles);
+    const QImage first = Render(InitialRoles);
     QImage picture = first.copy();
-    RenderMockup(picture, InitialRoles, templates());
+    RenderMockup(picture, InitialRoles, Templates());
     EXPECT_EQ(picture, first);
 
     // A picture holding anything at all, or of another size or depth, ends the same.
@@ -205,7 +205,7 @@ TEST(RenderMockup, RepaintsEveryPixelSoRendersAreIdentical)
         for (int x = 0; x < PreviewSize; ++x)
             SetPixel(dirty, x, y, {std::uint8_t(noise()), std::uint8_t(noise()), std::uint8_t(noise())});
     for (QImage other : {dirty, QImage(10, 20, QImage::Format_RGB32), QImage()}) {
-        RenderMockup(other, InitialRoles, templates());
+        RenderMockup(other, InitialRoles, Templates());
         EXPECT_EQ(other, first);
     }
 }

@@ -19,7 +19,7 @@ constexpr Rgb24 Black{0, 0, 0};
 constexpr int PageWidth = 710;
 
 // A coloured page, so that white text backgrounds and the picture's edges show.
-QImage groundPage(int dotsPerInch = 96)
+QImage GroundPage(int dotsPerInch = 96)
 {
     QImage page = NewRaster(800, 600, Ground);
     page.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
@@ -28,7 +28,7 @@ QImage groundPage(int dotsPerInch = 96)
 }
 
 // Four quadrants of distinct colours, so a stretched copy can be told from a shifted one.
-QImage quadrants(int side)
+QImage Quadrants(int side)
 {
     QImage picture = NewRaster(side, side, {200, 0, 0});
     FillRectangle(picture, side / 2, 0, side, side / 2, {0, 200, 0});
@@ -37,7 +37,7 @@ QImage quadrants(int side)
     return picture;
 }
 
-void expectStretchedQuadrants(const QImage& page, const TPrintRect& square)
+void ExpectStretchedQuadrants(const QImage& page, const PrintRect& square)
 {
     const int q = (square.right - square.left) / 4;
     EXPECT_EQ(PixelAt(page, square.left + q, square.top + q), (Rgb24{200, 0, 0}));
@@ -52,7 +52,7 @@ void expectStretchedQuadrants(const QImage& page, const TPrintRect& square)
 }
 
 // A text drawn at `at`: its cell starts there on white, with black ink in it.
-void expectTextAt(const QImage& page, TPrintPoint at, int cellHeight, int cellWidth)
+void ExpectTextAt(const QImage& page, PrintPoint at, int cellHeight, int cellWidth)
 {
     EXPECT_EQ(PixelAt(page, at.x, at.y), White) << "cell corner " << at.x << "," << at.y;
     EXPECT_EQ(PixelAt(page, at.x - 1, at.y), Ground) << "left of " << at.x << "," << at.y;
@@ -75,7 +75,7 @@ TEST(PageFont, AsksForTheFamilyAsWrittenAtTwelvePointsOfTheDevice)
     EXPECT_EQ(font.pointSize(), 12);
 
     // The same points give a cell six and a quarter times taller at 600 dpi than at 96.
-    QImage screen = groundPage(96), printer = groundPage(600);
+    QImage screen = GroundPage(96), printer = GroundPage(600);
     QPainter onScreen(&screen), onPrinter(&printer);
     const int h96 = SetUpPageText(onScreen);
     const int h600 = SetUpPageText(onPrinter);
@@ -87,41 +87,41 @@ TEST(PageFont, AsksForTheFamilyAsWrittenAtTwelvePointsOfTheDevice)
 
 TEST(CompositionPage, StretchesThePreviewAndWritesTheTextWhereTheLayoutSays)
 {
-    QImage image = groundPage();
-    TCompositionPage page{quadrants(185), "Ce modèle de composition utilise les couleurs suivantes:", {}};
+    QImage image = GroundPage();
+    CompositionPage page{Quadrants(185), "Ce modèle de composition utilise les couleurs suivantes:", {}};
     for (int k = 0; k < PrintedRoleLineCount; ++k) page.roleLines[k] = QString("Ligne %1     : #C3FFC3").arg(k);
     QPainter painter(&image);
-    const TCompositionPageLayout layout = PaintCompositionPage(painter, PageWidth, page);
+    const CompositionPageLayout layout = PaintCompositionPage(painter, PageWidth, page);
     const int h = QFontMetrics(painter.font(), &image).height();
     painter.end();
 
-    EXPECT_EQ(layout, CompositionPageLayout(PageWidth, h));
-    EXPECT_EQ(layout.picture, (TPrintRect{20, 20, 223, 223}));
-    expectStretchedQuadrants(image, layout.picture);
+    EXPECT_EQ(layout, LayOutCompositionPage(PageWidth, h));
+    EXPECT_EQ(layout.picture, (PrintRect{20, 20, 223, 223}));
+    ExpectStretchedQuadrants(image, layout.picture);
     EXPECT_EQ(PixelAt(image, layout.picture.right, layout.picture.bottom - 1), Ground) << "right edge excluded";
-    expectTextAt(image, layout.header, h, 40);
-    for (const TPrintPoint& line : layout.roleLines) expectTextAt(image, line, h, 40);
+    ExpectTextAt(image, layout.header, h, 40);
+    for (const PrintPoint& line : layout.roleLines) ExpectTextAt(image, line, h, 40);
     // One line's cell ends where the next one's step begins: nothing painted between them.
     EXPECT_EQ(PixelAt(image, layout.header.x, layout.header.y + layout.lineStep - 1), Ground);
 }
 
 TEST(PalettePage, DrawsTheWheelTwelveOutlinedSwatchesAndTheirCodes)
 {
-    QImage image = groundPage();
-    TPalettePage page{quadrants(WheelSize), {}, {}};
+    QImage image = GroundPage();
+    PalettePage page{Quadrants(WheelSize), {}, {}};
     for (int row = 0; row < PaletteSize; ++row) {
         page.colours[row] = {std::uint8_t(20 * row), std::uint8_t(255 - 20 * row), 100};
         page.codes[row] = QString("#%1FF64").arg(20 * row, 2, 16, QChar('0')).toUpper();
     }
     QPainter painter(&image);
-    const TPalettePageLayout layout = PaintPalettePage(painter, PageWidth, page);
+    const PalettePageLayout layout = PaintPalettePage(painter, PageWidth, page);
     const int h = QFontMetrics(painter.font(), &image).height();
     painter.end();
 
-    EXPECT_EQ(layout, PalettePageLayout(PageWidth, h));
-    expectStretchedQuadrants(image, layout.picture);
+    EXPECT_EQ(layout, LayOutPalettePage(PageWidth, h));
+    ExpectStretchedQuadrants(image, layout.picture);
     for (int row = 0; row < PaletteSize; ++row) {
-        const TPrintRect r = layout.swatches[row];
+        const PrintRect r = layout.swatches[row];
         const int mid = (r.top + r.bottom) / 2;
         EXPECT_EQ(PixelAt(image, (r.left + r.right) / 2, mid), page.colours[row]) << "swatch " << row;
         EXPECT_EQ(PixelAt(image, r.left + 1, r.top + 1), page.colours[row]) << "swatch " << row;
@@ -131,7 +131,7 @@ TEST(PalettePage, DrawsTheWheelTwelveOutlinedSwatchesAndTheirCodes)
         EXPECT_EQ(PixelAt(image, r.left + 2, r.top), Black) << "swatch " << row;
         EXPECT_EQ(PixelAt(image, r.left + 2, r.bottom - 1), Black) << "swatch " << row;
         EXPECT_EQ(PixelAt(image, r.right, mid), Ground) << "swatch " << row << " right edge excluded";
-        expectTextAt(image, layout.codes[row], h, 40);
+        ExpectTextAt(image, layout.codes[row], h, 40);
     }
     EXPECT_EQ(PixelAt(image, layout.swatches.back().left + 2, layout.swatches.back().bottom), Ground);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // '.' white, '#' black, 'o' grey; the fill starts at the '@' cell (grey too).
-QImage fromRows(const std::vector<std::string>& rows, QPoint& seed)
+QImage FromRows(const std::vector<std::string>& rows, QPoint& seed)
 {
     QImage image = NewRaster(int(rows[0].size()), int(rows.size()), {255, 255, 255});
     for (int y = 0; y < int(rows.size()); ++y)
@@ -22,7 +22,7 @@ QImage fromRows(const std::vector<std::string>& rows, QPoint& seed)
     return image;
 }
 
-std::vector<std::string> toRows(const QImage& image)
+std::vector<std::string> ToRows(const QImage& image)
 {
     std::vector<std::string> rows;
     for (int y = 0; y < image.height(); ++y) {
@@ -39,7 +39,7 @@ std::vector<std::string> toRows(const QImage& image)
 TEST(FloodFillSurface, FillsExactlyTheEdgeConnectedArea)
 {
     QPoint seed;
-    QImage image = fromRows(
+    QImage image = FromRows(
         {
             "ooo#o",
             "o#o#o",
@@ -50,7 +50,7 @@ TEST(FloodFillSurface, FillsExactlyTheEdgeConnectedArea)
         seed);
     FloodFillSurface(image, seed.x(), seed.y(), {9, 9, 9});
     // A U-shaped area wrapping round a wall is filled; diagonal neighbours are not.
-    EXPECT_EQ(toRows(image), (std::vector<std::string>{
+    EXPECT_EQ(ToRows(image), (std::vector<std::string>{
                                  "***#o",
                                  "*#*#o",
                                  "*#*.#",
@@ -62,20 +62,20 @@ TEST(FloodFillSurface, FillsExactlyTheEdgeConnectedArea)
 TEST(FloodFillSurface, RefillsFromTheCurrentColourAndIgnoresItsOwn)
 {
     QPoint seed;
-    QImage image = fromRows({"@o.", "...", "oo#"}, seed);
+    QImage image = FromRows({"@o.", "...", "oo#"}, seed);
     FloodFillSurface(image, 0, 0, {9, 9, 9});
     FloodFillSurface(image, 1, 0, {128, 128, 128});
-    EXPECT_EQ(toRows(image), (std::vector<std::string>{"oo.", "...", "oo#"}));
+    EXPECT_EQ(ToRows(image), (std::vector<std::string>{"oo.", "...", "oo#"}));
     FloodFillSurface(image, 0, 0, {128, 128, 128}); // same colour: nothing to do
     FloodFillSurface(image, 7, 7, {9, 9, 9});       // outside: nothing to do
-    EXPECT_EQ(toRows(image), (std::vector<std::string>{"oo.", "...", "oo#"}));
+    EXPECT_EQ(ToRows(image), (std::vector<std::string>{"oo.", "...", "oo#"}));
 }
 
 TEST(FillRectangle, ExcludesTheRightAndBottomEdges)
 {
     QImage image = NewRaster(4, 4, {255, 255, 255});
     FillRectangle(image, 1, 1, 3, 3, {0, 0, 0});
-    EXPECT_EQ(toRows(image), (std::vector<std::string>{"....", ".##.", ".##.", "...."}));
+    EXPECT_EQ(ToRows(image), (std::vector<std::string>{"....", ".##.", ".##.", "...."}));
 }
 
 } // namespace
@@ -83,7 +83,7 @@ TEST(FillRectangle, ExcludesTheRightAndBottomEdges)
 namespace {
 
 // A plain breadth-first fill to hold the span fill against.
-void referenceFill(QImage& image, int x, int y, Rgb24 fill)
+void ReferenceFill(QImage& image, int x, int y, Rgb24 fill)
 {
     const Rgb24 target = PixelAt(image, x, y);
     if (target == fill) return;
@@ -116,7 +116,7 @@ TEST(FloodFillSurface, AgreesWithABreadthFirstFillOnNoisyPictures)
                 if (next() % openness == 0) SetPixel(image, x, y, {0, 0, 0});
         const int x = int(next() % width), y = int(next() % height);
         QImage expected = image.copy();
-        referenceFill(expected, x, y, {1, 2, 3});
+        ReferenceFill(expected, x, y, {1, 2, 3});
         FloodFillSurface(image, x, y, {1, 2, 3});
         ASSERT_EQ(image, expected) << "picture " << picture << " " << width << "x" << height;
     }

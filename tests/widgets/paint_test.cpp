@@ -13,32 +13,32 @@
 namespace {
 
 // Colours compared as the screen holds them: 8 bits a channel.
-QRgb shownAt(QWidget& control, int x, int y) { return control.grab().toImage().pixel(x, y); }
+QRgb ShownAt(QWidget& control, int x, int y) { return control.grab().toImage().pixel(x, y); }
 
-QRgb background(const QWidget& control) { return control.palette().color(QPalette::Window).rgb(); }
+QRgb Background(const QWidget& control) { return control.palette().color(QPalette::Window).rgb(); }
 
-QRgb rgb(Qt::GlobalColor colour) { return QColor(colour).rgb(); }
+QRgb Rgb(Qt::GlobalColor colour) { return QColor(colour).rgb(); }
 
 TEST(Shape, PaintsItsOutlineAndFill)
 {
     Shape shape;
     shape.resize(20, 10);
     shape.setBrushColour(Qt::red);
-    EXPECT_EQ(shownAt(shape, 10, 5), rgb(Qt::red));
+    EXPECT_EQ(ShownAt(shape, 10, 5), Rgb(Qt::red));
     for (QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9)})
-        EXPECT_EQ(shownAt(shape, corner.x(), corner.y()), rgb(Qt::black)) << corner.x() << "," << corner.y();
-    EXPECT_EQ(shownAt(shape, 1, 1), rgb(Qt::red)) << "a one-pixel pen";
+        EXPECT_EQ(ShownAt(shape, corner.x(), corner.y()), Rgb(Qt::black)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(ShownAt(shape, 1, 1), Rgb(Qt::red)) << "a one-pixel pen";
 
     shape.setPenWidth(2);
-    EXPECT_EQ(shownAt(shape, 1, 1), rgb(Qt::black));
-    EXPECT_EQ(shownAt(shape, 18, 8), rgb(Qt::black));
-    EXPECT_EQ(shownAt(shape, 2, 2), rgb(Qt::red));
+    EXPECT_EQ(ShownAt(shape, 1, 1), Rgb(Qt::black));
+    EXPECT_EQ(ShownAt(shape, 18, 8), Rgb(Qt::black));
+    EXPECT_EQ(ShownAt(shape, 2, 2), Rgb(Qt::red));
 
     shape.setNoFill();
-    EXPECT_EQ(shownAt(shape, 10, 5), background(shape));
-    EXPECT_EQ(shownAt(shape, 0, 0), rgb(Qt::black));
+    EXPECT_EQ(ShownAt(shape, 10, 5), Background(shape));
+    EXPECT_EQ(ShownAt(shape, 0, 0), Rgb(Qt::black));
     shape.setBrushColour(Qt::blue);
-    EXPECT_EQ(shownAt(shape, 10, 5), rgb(Qt::blue)) << "a brush colour fills again";
+    EXPECT_EQ(ShownAt(shape, 10, 5), Rgb(Qt::blue)) << "a brush colour fills again";
 }
 
 TEST(Bevel, LowersALineAlongItsEdge)
@@ -54,14 +54,14 @@ TEST(Bevel, LowersALineAlongItsEdge)
     for (const Case& c : cases) {
         Bevel bevel(c.edge);
         bevel.resize(30, 17);
-        EXPECT_EQ(shownAt(bevel, c.shadow.x(), c.shadow.y()), bevel.palette().color(QPalette::Dark).rgb());
-        EXPECT_EQ(shownAt(bevel, c.light.x(), c.light.y()), bevel.palette().color(QPalette::Light).rgb());
-        EXPECT_EQ(shownAt(bevel, c.plain.x(), c.plain.y()), background(bevel));
+        EXPECT_EQ(ShownAt(bevel, c.shadow.x(), c.shadow.y()), bevel.palette().color(QPalette::Dark).rgb());
+        EXPECT_EQ(ShownAt(bevel, c.light.x(), c.light.y()), bevel.palette().color(QPalette::Light).rgb());
+        EXPECT_EQ(ShownAt(bevel, c.plain.x(), c.plain.y()), Background(bevel));
     }
 }
 
 // A 4 x 4 picture whose corners all differ, so that a flip or a shift shows.
-QImage cornersPicture()
+QImage CornersPicture()
 {
     QImage picture(4, 4, QImage::Format_RGB888);
     picture.fill(Qt::white);
@@ -76,55 +76,55 @@ TEST(Image, ShowsItsPictureAtNaturalSizeFromTheTopLeft)
 {
     Image image;
     image.resize(10, 10);
-    image.setPicture(cornersPicture());
-    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::red));
-    EXPECT_EQ(shownAt(image, 3, 0), rgb(Qt::green));
-    EXPECT_EQ(shownAt(image, 0, 3), rgb(Qt::blue));
-    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::yellow));
-    EXPECT_EQ(shownAt(image, 6, 6), background(image));
+    image.setPicture(CornersPicture());
+    EXPECT_EQ(ShownAt(image, 0, 0), Rgb(Qt::red));
+    EXPECT_EQ(ShownAt(image, 3, 0), Rgb(Qt::green));
+    EXPECT_EQ(ShownAt(image, 0, 3), Rgb(Qt::blue));
+    EXPECT_EQ(ShownAt(image, 3, 3), Rgb(Qt::yellow));
+    EXPECT_EQ(ShownAt(image, 6, 6), Background(image));
 }
 
 TEST(Image, DisplayPictureIsShownOnlyWhileAskedAndNeverHeld)
 {
     Image image;
     image.resize(10, 10);
-    image.setPicture(cornersPicture());
+    image.setPicture(CornersPicture());
     image.displayPicture() = QImage(4, 4, QImage::Format_RGB888);
     image.displayPicture().fill(Qt::magenta);
-    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::red)) << "not shown until asked";
+    EXPECT_EQ(ShownAt(image, 0, 0), Rgb(Qt::red)) << "not shown until asked";
     image.setShowsDisplayPicture(true);
-    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::magenta));
-    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::magenta));
-    EXPECT_EQ(image.picture(), cornersPicture());
+    EXPECT_EQ(ShownAt(image, 0, 0), Rgb(Qt::magenta));
+    EXPECT_EQ(ShownAt(image, 3, 3), Rgb(Qt::magenta));
+    EXPECT_EQ(image.picture(), CornersPicture());
     image.setShowsDisplayPicture(false);
-    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::yellow));
+    EXPECT_EQ(ShownAt(image, 3, 3), Rgb(Qt::yellow));
 }
 
 TEST(Image, StretchedPictureFillsTheControl)
 {
     Image image;
     image.resize(20, 20);
-    image.setPicture(cornersPicture());
+    image.setPicture(CornersPicture());
     image.setStretch(true);
-    EXPECT_EQ(shownAt(image, 1, 1), rgb(Qt::red));
-    EXPECT_EQ(shownAt(image, 18, 1), rgb(Qt::green));
-    EXPECT_EQ(shownAt(image, 1, 18), rgb(Qt::blue));
-    EXPECT_EQ(shownAt(image, 18, 18), rgb(Qt::yellow));
-    EXPECT_EQ(shownAt(image, 10, 10), rgb(Qt::white));
+    EXPECT_EQ(ShownAt(image, 1, 1), Rgb(Qt::red));
+    EXPECT_EQ(ShownAt(image, 18, 1), Rgb(Qt::green));
+    EXPECT_EQ(ShownAt(image, 1, 18), Rgb(Qt::blue));
+    EXPECT_EQ(ShownAt(image, 18, 18), Rgb(Qt::yellow));
+    EXPECT_EQ(ShownAt(image, 10, 10), Rgb(Qt::white));
 }
 
 TEST(Image, TransparentColourShowsWhatLiesBehind)
 {
     Image image;
     image.resize(10, 10);
-    image.setPicture(cornersPicture());
+    image.setPicture(CornersPicture());
     image.setTransparentColour(Qt::white);
-    EXPECT_EQ(shownAt(image, 1, 1), background(image));
-    EXPECT_EQ(shownAt(image, 0, 0), rgb(Qt::red));
-    EXPECT_EQ(shownAt(image, 3, 3), rgb(Qt::yellow));
+    EXPECT_EQ(ShownAt(image, 1, 1), Background(image));
+    EXPECT_EQ(ShownAt(image, 0, 0), Rgb(Qt::red));
+    EXPECT_EQ(ShownAt(image, 3, 3), Rgb(Qt::yellow));
 }
 
-bool askForHint(Image& image)
+bool AskForHint(Image& image)
 {
     QHelpEvent request(QEvent::ToolTip, QPoint(2, 2), image.mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(&image, &request);
@@ -140,14 +140,14 @@ TEST(Image, HintShowsOnlyOnceSetAndGoesWhenCleared)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    EXPECT_FALSE(askForHint(image));
+    EXPECT_FALSE(AskForHint(image));
     EXPECT_FALSE(QToolTip::isVisible());
     image.setToolTip("#C3FFFF");
-    EXPECT_TRUE(askForHint(image));
+    EXPECT_TRUE(AskForHint(image));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "#C3FFFF");
     image.setToolTip(QString());
-    EXPECT_FALSE(askForHint(image));
+    EXPECT_FALSE(AskForHint(image));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "the old hint does not linger";
 }
 
