@@ -102,7 +102,7 @@ void TDepart::SpeedButton8Click(QObject*)
     SetBaseColour(*complement);
 }
 
-void TDepart::bcopyClick(QObject*) { Clipboard->setText(Tcode->cell(Tcode->row())); }
+void TDepart::bcopyClick(QObject*) { clipboard->setText(Tcode->cell(Tcode->row())); }
 
 void TDepart::TcodeMouseDown(QObject*)
 {

@@ -64,4 +64,4 @@ void TDepart::OpenComposition(const QString& path)
     RenderPreview();
 }
 
-void TDepart::BcopieCompoClick(QObject*) { Clipboard->setText(QString::fromStdU16String(CompositionText(RoleColour))); }
+void TDepart::BcopieCompoClick(QObject*) { clipboard->setText(QString::fromStdU16String(CompositionText(RoleColour))); }

@@ -65,7 +65,7 @@ void TDepart::FormCreate()
     ApplyingPreset = false;
     Updating = false;
     Palette = {};
-    Clipboard = QGuiApplication::clipboard();
+    clipboard = QGuiApplication::clipboard();
     RegisterCursor(crPipette, QCursor(QPixmap::fromImage(DrawPipetteCursor()), PipetteHotSpot.x(), PipetteHotSpot.y()));
     for (int r = 0; r < HarmonyRowCount; ++r) CreateHarmonyRow(HarmonyRows[r], r, SB->content());
     PaletteShapes = {C0, C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11};

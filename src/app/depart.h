@@ -161,7 +161,7 @@ private:
     // Before the layout, whose hidden template holders show these same pictures.
     const MockupTemplates previewTemplates = DrawMockupTemplates();
 
-    QClipboard* Clipboard = nullptr;
+    QClipboard* clipboard = nullptr;
     std::mt19937 randomGenerator;
     bool activated = false;
     QFileDialog* saveDialog = nullptr;
