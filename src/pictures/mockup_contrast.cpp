@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/mockup_contrast.h"
 
+#include "pictures/colour_value_pixels.h"
 #include "pictures/mockup_templates.h"
 #include "pictures/raster.h"
 
@@ -15,13 +16,11 @@ namespace {
 
 constexpr Rgb24 Black{0, 0, 0};
 
-unsigned ColourValueOfPixel(Rgb24 c) { return c.r | unsigned(c.g) << 8 | unsigned(c.b) << 16; }
-
 bool Holds(const QImage& picture, unsigned colour)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (ColourValueOfPixel(PixelAt(picture, x, y)) == colour) return true;
+            if (ColourValueOf(PixelAt(picture, x, y)) == colour) return true;
     return false;
 }
 
@@ -40,7 +39,7 @@ RoleColours ProbeColours(const QImage& fix)
 
 std::optional<TRole> RoleShown(const RoleColours& probes, Rgb24 pixel)
 {
-    const auto found = std::find(probes.begin(), probes.end(), ColourValueOfPixel(pixel));
+    const auto found = std::find(probes.begin(), probes.end(), ColourValueOf(pixel));
     if (found == probes.end()) return std::nullopt;
     return TRole(found - probes.begin());
 }
@@ -111,10 +110,7 @@ const std::vector<ContrastPair>& CachedTextPairs(const MockupTemplates& template
     return pairs;
 }
 
-ContrastColours ReportColours(const RoleColours& roleColours)
-{
-    return {roleColours, ColourValueOfPixel(MockupButtonFace)};
-}
+ContrastColours ReportColours(const RoleColours& roleColours) { return {roleColours, ColourValueOf(MockupButtonFace)}; }
 
 } // namespace
 
