@@ -4,6 +4,7 @@
 #include "app/colour_export_menus.h"
 #include "app/depart.h"
 #include "app/globals.h"
+#include "app/window_action.h"
 #include "pictures/client_sheet.h"
 #include "widgets/track_bar.h"
 
@@ -14,14 +15,9 @@
 ClientSheetExport::ClientSheetExport(TDepart* window, ColourExportMenus& exports, const QList<QMenu*>& menus)
     : QObject(window)
 {
-    exportAction = new QAction(QStringLiteral("Exporter la fiche client…"), this);
-    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    exportAction->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(exportAction);
-    for (QMenu* menu : menus) {
-        menu->addSeparator();
-        menu->addAction(exportAction);
-    }
+    exportAction = AddWindowAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                                   QStringLiteral("Exporter la fiche client…"));
+    AppendAfterSeparator(exportAction, menus);
 
     connect(exportAction, &QAction::triggered, this, [window, exports = &exports] {
         exports->exportFile(QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), [window] {

@@ -2,6 +2,7 @@
 #include "app/colour_paste_command.h"
 
 #include "app/depart.h"
+#include "app/window_action.h"
 #include "model/colour_code.h"
 
 #include <QAction>
@@ -11,11 +12,8 @@
 
 ColourPasteCommand::ColourPasteCommand(TDepart& window, QMenu* codeGridMenu) : QObject(&window), window(window)
 {
-    auto* action = new QAction(QStringLiteral("Coller une couleur de base"), &window);
-    action->setShortcut(QKeySequence::Paste);
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction* action = AddWindowAction(&window, QKeySequence::Paste, QStringLiteral("Coller une couleur de base"));
     connect(action, &QAction::triggered, this, &ColourPasteCommand::paste);
-    window.addAction(action);
     codeGridMenu->addAction(action);
 }
 

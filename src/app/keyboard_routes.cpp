@@ -4,6 +4,7 @@
 #include "app/about_box.h"
 #include "app/depart.h"
 #include "app/globals.h"
+#include "app/window_action.h"
 #include "widgets/focus_frame.h"
 #include "widgets/image.h"
 #include "widgets/list_box.h"
@@ -75,11 +76,7 @@ SpeedButton* TDepart::*const TabButtons[] = {
 
 void AddShortcut(QWidget* window, const QKeySequence& keys, std::function<void()> run)
 {
-    auto* action = new QAction(window);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, window, std::move(run));
-    window->addAction(action);
+    QObject::connect(AddWindowAction(window, keys), &QAction::triggered, window, std::move(run));
 }
 
 } // namespace

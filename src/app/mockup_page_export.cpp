@@ -6,6 +6,7 @@
 #include "app/file_dialog.h"
 #include "app/globals.h"
 #include "app/user_questions.h"
+#include "app/window_action.h"
 #include "model/mockup_page.h"
 
 #include <QAction>
@@ -27,16 +28,11 @@ QString PageSaveName(const QString& chosen)
 
 MockupPageExport::MockupPageExport(TDepart* window, UserQuestions& questions, const QList<QMenu*>& menus)
     : QObject(window), window(window), questions(questions),
-      exportAction(new QAction(QStringLiteral("Exporter la maquette en HTML…"), window))
+      exportAction(AddWindowAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                                   QStringLiteral("Exporter la maquette en HTML…")))
 {
-    exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    exportAction->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(exportAction);
     // After the colour lists, with the other hand-overs of the whole page.
-    for (QMenu* menu : menus) {
-        menu->addSeparator();
-        menu->addAction(exportAction);
-    }
+    AppendAfterSeparator(exportAction, menus);
     connect(exportAction, &QAction::triggered, this, &MockupPageExport::exportPage);
 }
 

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/screen_picker.h"
 #include "app/user_questions.h"
+#include "app/window_action.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,11 +13,8 @@
 ScreenPickCommand::ScreenPickCommand(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus)
     : QObject(&window), window(window), screenPicker(new ScreenPicker(&window))
 {
-    auto* pick = new QAction(QStringLiteral("Prélever à l'écran"), &window);
-    pick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    pick->setShortcutContext(Qt::WindowShortcut);
+    QAction* pick = AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("Prélever à l'écran"));
     connect(pick, &QAction::triggered, screenPicker, &ScreenPicker::start);
-    window.addAction(pick);
     for (QMenu* menu : menus) menu->addAction(pick);
 
     connect(screenPicker, &ScreenPicker::picked, this, &ScreenPickCommand::take);

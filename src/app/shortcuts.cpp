@@ -3,6 +3,7 @@
 
 #include "app/about_box.h"
 #include "app/depart.h"
+#include "app/window_action.h"
 #include "widgets/speed_button.h"
 
 #include <QAction>
@@ -14,15 +15,6 @@ struct Shortcut {
     void (TDepart::*handler)(QObject* Sender);
     SpeedButton* TDepart::*sender; // the button whose click the key stands for
 };
-
-QAction* AddWindowAction(TDepart& window, const QKeySequence& keys)
-{
-    auto* action = new QAction(&window);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    return action;
-}
 
 } // namespace
 
@@ -36,11 +28,11 @@ CommandShortcuts::CommandShortcuts(TDepart& window) : QObject(&window)
     };
     for (const Shortcut& shortcut : shortcuts) {
         QObject* sender = window.*shortcut.sender;
-        connect(AddWindowAction(window, shortcut.keys), &QAction::triggered, this,
+        connect(AddWindowAction(&window, shortcut.keys), &QAction::triggered, this,
                 [w = &window, handler = shortcut.handler, sender] { (w->*handler)(sender); });
     }
     // The help page opens as the About box's "Aide" button opens it, through the same opener.
-    connect(AddWindowAction(window, QKeySequence::HelpContents), &QAction::triggered, this, [] {
+    connect(AddWindowAction(&window, QKeySequence::HelpContents), &QAction::triggered, this, [] {
         if (AboutBox) AboutBox->OpenHelp();
     });
 }
