@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the benchmarks of the window inside a QApplication, on the offscreen
-// platform unless the environment names another.
+// Runs the benchmarks that need Qt's GUI (the window's, the client sheet's) inside a
+// QApplication, on the offscreen platform unless the environment names another.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
