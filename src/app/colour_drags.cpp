@@ -3,6 +3,7 @@
 
 #include "app/depart.h"
 #include "app/globals.h"
+#include "pictures/entry_colours.h"
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/string_grid.h"
@@ -42,7 +43,7 @@ QMimeData* ColourMimeData(const TPaletteEntry& colour)
 {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(CodeText(colour)));
-    data->setColorData(QColor(colour.R, colour.G, colour.B));
+    data->setColorData(FillColour(colour));
     return data;
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
+#include "pictures/entry_colours.h"
 #include "pictures/mockup_contrast.h"
 #include "pictures/mockup_templates.h"
 
@@ -46,8 +47,6 @@ QFont SheetFont(double points, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-QColor ColourOf(const TPaletteEntry& c) { return QColor(c.R, c.G, c.B); }
 
 // Paints in millimetres on a device of SheetResolution pixels an inch.
 class SheetPainter {
@@ -121,7 +120,7 @@ void PaintColourTable(SheetPainter& sheet, const SheetTable& table, const QStrin
         const MmRect cell = table.cell(r, SwatchColumn);
         sheet.swatch({cell.left + SwatchInset, cell.top + SwatchInset, cell.width - 2 * SwatchInset,
                       cell.height - 2 * SwatchInset},
-                     ColourOf(rows[r].colour));
+                     FillColour(rows[r].colour));
         for (int k = 0; k < int(rows[r].codes.size()); ++k)
             sheet.text(SheetPainter::inset(table.cell(r, SwatchColumn + 1 + k)),
                        QString::fromStdString(rows[r].codes[k]), font);
@@ -192,7 +191,7 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     // First page: the codes.
     page.text(layout.title, QStringLiteral("Fiche client – couleurs de la page"), SheetFont(20, true));
     page.text(layout.date, date, SheetFont(10), Muted);
-    page.swatch(layout.baseSwatch, ColourOf(sheet.palette[0]));
+    page.swatch(layout.baseSwatch, FillColour(sheet.palette[0]));
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
               SheetFont(11));
@@ -215,7 +214,7 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
                   .arg(SheetMockupScale),
               SheetFont(9), Muted, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     for (int k = 0; k < RoleCount; ++k) {
-        page.swatch(layout.legendSwatches[k], ColourOf(roles[k].colour));
+        page.swatch(layout.legendSwatches[k], FillColour(roles[k].colour));
         page.text(layout.legendTexts[k], QString::fromStdString(roles[k].name + "  " + roles[k].codes[0]),
                   SheetFont(9));
     }
