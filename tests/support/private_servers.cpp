@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "private_servers.h"
+#include "support/private_servers.h"
 
 #include <cerrno>
 #include <csignal>
