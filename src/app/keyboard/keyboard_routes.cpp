@@ -51,13 +51,8 @@ const ButtonKeys ButtonKeyTable[] = {
     {&TDepart::BimprimeCompo, {}, "Ctrl+P"},
 };
 
-struct RoleKeys {
-    SpeedButton* TDepart::*button;
-    QKeySequence keys;
-    const char* text;
-};
-
-const RoleKeys RoleKeyTable[] = {
+// The role buttons: each also starts a pick, whose keys their hint adds.
+const ButtonKeys RoleKeyTable[] = {
     {&TDepart::Bdominante, QKeySequence(Qt::CTRL | Qt::Key_1), "Ctrl+1"},
     {&TDepart::Btonique, QKeySequence(Qt::CTRL | Qt::Key_2), "Ctrl+2"},
     {&TDepart::btrois, QKeySequence(Qt::CTRL | Qt::Key_3), "Ctrl+3"},
@@ -114,7 +109,7 @@ void KeyboardRoutes::bindButtonKeys()
         if (!entry.keys.isEmpty()) AddShortcut(&w, entry.keys, [button] { button->click(); });
         addRoute(button, QString::fromUtf8(entry.text));
     }
-    for (const RoleKeys& entry : RoleKeyTable) {
+    for (const ButtonKeys& entry : RoleKeyTable) {
         SpeedButton* button = w.*entry.button;
         AddShortcut(&w, entry.keys, [button] { button->click(); });
         addRoute(button, QString::fromUtf8(entry.text) + QString::fromUtf8(PickKeys));
