@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colour_vision/colour_vision_view.h"
 
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
+#include "app/shared/window_routines.h"
 #include "pictures/mockup_as_seen.h"
+#include "pictures/preview.h"
 #include "widgets/image.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 
-ColourVisionView::ColourVisionView(TDepart& window, QMenu* previewMenu) : QObject(&window), window(window)
+ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview, QMenu* previewMenu)
+    : QObject(routines.window()), routines(routines), preview(preview)
 {
     auto* group = new QActionGroup(this);
     for (const ColourVisionName& entry : ColourVisionNames) {
@@ -20,7 +21,7 @@ ColourVisionView::ColourVisionView(TDepart& window, QMenu* previewMenu) : QObjec
         connect(action, &QAction::triggered, this, [this, vision = entry.vision] { setVision(vision); });
     }
     previewMenu->addActions(group->actions());
-    connect(&window, &TDepart::previewRendered, this, &ColourVisionView::showPreviewAsSeen);
+    routines.afterPreviewRender(this, [this] { showPreviewAsSeen(); });
 }
 
 void ColourVisionView::setVision(ColourVision vision)
@@ -34,10 +35,11 @@ void ColourVisionView::showPreviewAsSeen()
     const bool simulated = current != ColourVision::Normal;
     if (simulated) {
         if (simulatedFixVision != current) {
-            SimulateColourVision(window.PreviewTemplates().fix, current, simulatedFix);
+            SimulateColourVision(routines.templates().fix, current, simulatedFix);
             simulatedFixVision = current;
         }
-        RenderMockupAsSeen(window.SIm->displayPicture(), RoleColour, window.PreviewTemplates(), simulatedFix, current);
+        RenderMockupAsSeen(preview->displayPicture(), routines.roleColours(), routines.templates(), simulatedFix,
+                           current);
     }
-    window.SIm->setShowsDisplayPicture(simulated);
+    preview->setShowsDisplayPicture(simulated);
 }

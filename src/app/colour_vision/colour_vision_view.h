@@ -7,7 +7,8 @@
 #include <QObject>
 
 class QMenu;
-class TDepart;
+class Image;
+class WindowRoutines;
 
 // The preview as a visitor with a colour-vision deficiency sees it, chosen among checkable
 // entries of the preview's right-button menu. Only what the preview shows changes: its
@@ -15,7 +16,7 @@ class TDepart;
 class ColourVisionView : public QObject {
     Q_OBJECT
 public:
-    ColourVisionView(TDepart& window, QMenu* previewMenu);
+    ColourVisionView(WindowRoutines& routines, Image* preview, QMenu* previewMenu);
 
     ColourVision vision() const { return current; }
     void setVision(ColourVision vision);
@@ -23,7 +24,8 @@ public:
 private:
     void showPreviewAsSeen(); // after each render of the preview
 
-    TDepart& window;
+    WindowRoutines& routines;
+    Image* const preview; // the window's preview, shown as seen
     ColourVision current = ColourVision::Normal;
     // The fixed elements as the chosen vision shows them, made once for each vision.
     QImage simulatedFix;

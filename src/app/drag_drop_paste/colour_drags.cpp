@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/drag_drop_paste/colour_drags.h"
 
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
+#include "app/shared/window_routines.h"
 #include "pictures/entry_colours.h"
 #include "widgets/image.h"
 #include "widgets/shape.h"
@@ -47,19 +46,21 @@ QMimeData* ColourMimeData(const TPaletteEntry& colour)
     return data;
 }
 
-ColourDrags::ColourDrags(TDepart* window) : QObject(window), startDrag(&ExecDrag)
+ColourDrags::ColourDrags(WindowRoutines& routines, const ColourControls& controls)
+    : QObject(routines.window()), startDrag(&ExecDrag), routines(routines)
 {
-    Shape* const shapes[PaletteSize] = {window->C0, window->C1, window->C2, window->C3, window->C4,  window->C5,
-                                        window->C6, window->C7, window->C8, window->C9, window->C10, window->C11};
-    for (int k = 0; k < PaletteSize; ++k) addSource(shapes[k], [k](QPoint) { return Palette[k]; });
-    StringGrid* grid = window->Tcode;
-    addSource(grid, [grid](QPoint at) -> std::optional<TPaletteEntry> {
+    WindowRoutines* const window = &routines;
+    for (int k = 0; k < PaletteSize; ++k)
+        addSource(controls.paletteShapes[k], [window, k](QPoint) { return window->palette()[k]; });
+    StringGrid* grid = controls.codeGrid;
+    addSource(grid, [window, grid](QPoint at) -> std::optional<TPaletteEntry> {
         const int row = grid->rowAt(at);
         if (row < 0) return std::nullopt;
-        return Palette[row];
+        return window->palette()[row];
     });
     for (int r = 0; r < RoleCount; ++r)
-        addSource(window->RoleSwatch(TRole(r)), [r](QPoint) { return EntryFromColourValue(RoleColour[r]); });
+        addSource(controls.roleSwatches[r],
+                  [window, r](QPoint) { return EntryFromColourValue(window->roleColours()[r]); });
 }
 
 void ColourDrags::addSource(QWidget* source, ColourUnder colourUnder)
@@ -70,7 +71,7 @@ void ColourDrags::addSource(QWidget* source, ColourUnder colourUnder)
 
 bool ColourDrags::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto picking = [] { return PickTarget != -1; };
+    const auto picking = [this] { return routines.picking(); };
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -12,7 +12,8 @@
 
 class QMimeData;
 class QWidget;
-class TDepart;
+class WindowRoutines;
+struct ColourControls;
 
 // Colours dragged out to other programs: a palette square, a row of the code grid or a role
 // swatch gives its colour as text ("#RRGGBB") and as application/x-color, which GTK and KDE
@@ -22,7 +23,7 @@ class TDepart;
 class ColourDrags : public QObject {
     Q_OBJECT
 public:
-    explicit ColourDrags(TDepart* window);
+    ColourDrags(WindowRoutines& routines, const ColourControls& controls);
 
     // Runs the drag of `data` from `source`. QDrag::exec runs until the drop, so tests put
     // their own here.
@@ -35,6 +36,7 @@ private:
     using ColourUnder = std::function<std::optional<TPaletteEntry>(QPoint at)>;
     void addSource(QWidget* source, ColourUnder colourUnder);
 
+    WindowRoutines& routines;
     std::map<QObject*, ColourUnder> sources;
     struct Press {
         QObject* source;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/drag_drop_paste/colour_paste_command.h"
 
-#include "app/window/depart.h"
+#include "app/shared/window_routines.h"
 #include "app/shared/window_action.h"
 #include "model/colour_code.h"
 
@@ -10,9 +10,11 @@
 #include <QClipboard>
 #include <QMenu>
 
-ColourPasteCommand::ColourPasteCommand(TDepart& window, QMenu* codeGridMenu) : QObject(&window), window(window)
+ColourPasteCommand::ColourPasteCommand(WindowRoutines& routines, QMenu* codeGridMenu)
+    : QObject(routines.window()), routines(routines)
 {
-    QAction* action = AddWindowAction(&window, QKeySequence::Paste, QStringLiteral("Coller une couleur de base"));
+    QAction* action =
+        AddWindowAction(routines.window(), QKeySequence::Paste, QStringLiteral("Coller une couleur de base"));
     connect(action, &QAction::triggered, this, &ColourPasteCommand::paste);
     codeGridMenu->addAction(action);
 }
@@ -25,5 +27,5 @@ void ColourPasteCommand::paste()
         QApplication::beep();
         return;
     }
-    window.TakeBaseColour(*colour);
+    routines.takeBaseColour(*colour);
 }

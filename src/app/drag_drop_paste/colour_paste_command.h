@@ -4,7 +4,7 @@
 #include <QObject>
 
 class QMenu;
-class TDepart;
+class WindowRoutines;
 
 // "Coller une couleur de base": a code copied elsewhere, in any notation the colour reader
 // takes, becomes the nearest base colour, with Ctrl+V in the window (the edits keep their
@@ -13,12 +13,12 @@ class TDepart;
 class ColourPasteCommand : public QObject {
     Q_OBJECT
 public:
-    ColourPasteCommand(TDepart& window, QMenu* codeGridMenu);
+    ColourPasteCommand(WindowRoutines& routines, QMenu* codeGridMenu);
 
     void paste();
     int refusedPastes() const { return refused; } // texts that were no colour
 
 private:
-    TDepart& window;
+    WindowRoutines& routines;
     int refused = 0;
 };

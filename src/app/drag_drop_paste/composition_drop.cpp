@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/files/composition_drop.h"
+#include "app/drag_drop_paste/composition_drop.h"
 
-#include "app/window/depart.h"
+#include "app/shared/window_routines.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -20,15 +20,15 @@ QString DroppedFile(const QMimeData* data)
 
 } // namespace
 
-CompositionDrop::CompositionDrop(TDepart* window) : QObject(window), window(window)
+CompositionDrop::CompositionDrop(WindowRoutines& routines) : QObject(routines.window()), routines(routines)
 {
-    window->setAcceptDrops(true);
-    window->installEventFilter(this);
+    routines.window()->setAcceptDrops(true);
+    routines.window()->installEventFilter(this);
 }
 
 bool CompositionDrop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != window) return false;
+    if (watched != routines.window()) return false;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -45,7 +45,7 @@ bool CompositionDrop::eventFilter(QObject* watched, QEvent* event)
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         // The drag source waits for the drop to end; a refusal's message box must not hold it.
-        QTimer::singleShot(0, window, [target = window, path] { target->OpenComposition(path); });
+        QTimer::singleShot(0, routines.window(), [target = &routines, path] { target->openComposition(path); });
         return true;
     }
     default: return false;

@@ -3,18 +3,18 @@
 
 #include <QObject>
 
-class TDepart;
+class WindowRoutines;
 
 // A composition file dropped anywhere on the window opens as "Ouvrir" opens it, with the
 // same refusals. Only a single local file is taken; anything else is left to the
 // controls under the pointer.
 class CompositionDrop : public QObject {
 public:
-    explicit CompositionDrop(TDepart* window);
+    explicit CompositionDrop(WindowRoutines& routines);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TDepart* window;
+    WindowRoutines& routines;
 };

@@ -2,33 +2,32 @@
 #include "app/exports/client_sheet_export.h"
 
 #include "app/exports/colour_export_menus.h"
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
 #include "app/shared/window_action.h"
+#include "app/shared/window_routines.h"
 #include "pictures/client_sheet.h"
-#include "widgets/track_bar.h"
 
 #include <QAction>
 #include <QLocale>
 #include <QMenu>
 
-ClientSheetExport::ClientSheetExport(TDepart* window, ColourExportMenus& exports, const QList<QMenu*>& menus)
-    : QObject(window)
+ClientSheetExport::ClientSheetExport(WindowRoutines& routines, ColourExportMenus& exports, const QList<QMenu*>& menus)
+    : QObject(routines.window())
 {
-    exportAction = AddWindowAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+    exportAction = AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
                                    QStringLiteral("Exporter la fiche client…"));
     AppendAfterSeparator(exportAction, menus);
 
-    connect(exportAction, &QAction::triggered, this, [window, exports = &exports] {
-        exports->exportFile(QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), [window] {
+    connect(exportAction, &QAction::triggered, this, [r = &routines, exports = &exports] {
+        exports->exportFile(QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), [r] {
             ClientSheet sheet;
             sheet.date = QDate::currentDate();
-            sheet.hue = window->Tteinte->position();
-            sheet.saturation = window->Tsaturation->position();
-            sheet.luminosity = window->TLum->position();
-            sheet.palette = Palette;
-            sheet.roleColours = RoleColour;
-            sheet.templates = window->PreviewTemplates();
+            const BaseColour base = r->baseColour();
+            sheet.hue = base.hue;
+            sheet.saturation = base.saturation;
+            sheet.luminosity = base.luminosity;
+            sheet.palette = r->palette();
+            sheet.roleColours = r->roleColours();
+            sheet.templates = r->templates();
             return ClientSheetPdf(sheet, ClientSheetPageSize(PaperLocale()));
         });
     });

@@ -7,7 +7,7 @@ class ColourExportMenus;
 class QAction;
 class QMenu;
 class QLocale;
-class TDepart;
+class WindowRoutines;
 
 // "Exporter la fiche client…" (Ctrl+Maj+F, and in the menus of the code grid and the
 // preview): the palette, the roles, the mock-up, its views with each colour-vision
@@ -16,7 +16,7 @@ class ClientSheetExport : public QObject {
     Q_OBJECT
 public:
     // Written through the export dialog of `exports`; listed in `menus`.
-    ClientSheetExport(TDepart* window, ColourExportMenus& exports, const QList<QMenu*>& menus);
+    ClientSheetExport(WindowRoutines& routines, ColourExportMenus& exports, const QList<QMenu*>& menus);
 
     QAction* action() const { return exportAction; }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/colour_copy_menus.h"
 
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
+#include "app/shared/window_routines.h"
 #include "model/colour_notations.h"
 #include "widgets/image.h"
 #include "widgets/string_grid.h"
@@ -37,20 +36,22 @@ void AddCopyAs(QMenu* menu, QAction* before, const std::function<TPaletteEntry()
 
 } // namespace
 
-ColourCopyMenus::ColourCopyMenus(TDepart* window, QMenu* codeGridMenu) : QObject(window)
+ColourCopyMenus::ColourCopyMenus(WindowRoutines& routines, const ColourControls& controls, QMenu* codeGridMenu)
+    : QObject(routines.window())
 {
-    StringGrid* grid = window->Tcode;
+    WindowRoutines* const window = &routines;
+    StringGrid* grid = controls.codeGrid;
     const QList<QAction*> gridEntries = codeGridMenu->actions();
-    AddCopyAs(codeGridMenu, gridEntries.value(0), [grid] { return Palette[grid->row()]; });
+    AddCopyAs(codeGridMenu, gridEntries.value(0), [window, grid] { return window->palette()[grid->row()]; });
     if (!gridEntries.isEmpty()) codeGridMenu->insertSeparator(gridEntries.value(0));
 
     for (int r = 0; r < RoleCount; ++r) {
-        Image* swatch = window->RoleSwatch(TRole(r));
+        Image* swatch = controls.roleSwatches[r];
         auto* menu = new QMenu(swatch);
         swatch->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(swatch, &QWidget::customContextMenuRequested, menu,
                 [swatch, menu](QPoint at) { menu->popup(swatch->mapToGlobal(at)); });
-        AddCopyAs(menu, nullptr, [r] { return EntryFromColourValue(RoleColour[r]); });
+        AddCopyAs(menu, nullptr, [window, r] { return EntryFromColourValue(window->roleColours()[r]); });
         roleMenus[r] = menu;
     }
 }

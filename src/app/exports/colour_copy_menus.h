@@ -8,7 +8,8 @@
 #include <array>
 
 class QMenu;
-class TDepart;
+class WindowRoutines;
+struct ColourControls;
 
 // "Copier comme": one colour copied in each notation of the web (#RRGGBB, rgb(), hsl(),
 // oklch()), from the code grid's menu for the palette colour of its current row, and from a
@@ -17,7 +18,7 @@ class TDepart;
 class ColourCopyMenus : public QObject {
     Q_OBJECT
 public:
-    ColourCopyMenus(TDepart* window, QMenu* codeGridMenu);
+    ColourCopyMenus(WindowRoutines& routines, const ColourControls& controls, QMenu* codeGridMenu);
 
     QMenu* roleMenu(TRole role) const { return roleMenus[role]; }
 

@@ -2,11 +2,11 @@
 #include "app/exports/colour_export_menus.h"
 
 #include "app/files/composition_files.h"
-#include "app/window/depart.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
+#include "app/shared/user_questions.h"
+#include "app/shared/window_routines.h"
 #include "model/colour_exports.h"
-#include "widgets/track_bar.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -44,23 +44,23 @@ QString ExportSaveName(const QString& chosen, const QString& suffix)
 
 } // namespace
 
-ColourExportMenus::ColourExportMenus(TDepart& window, UserQuestions& questions, QMenu* paletteMenu,
-                                     QMenu* compositionMenu)
-    : QObject(&window), window(window), questions(questions)
+ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMenu, QMenu* compositionMenu)
+    : QObject(routines.window()), routines(routines)
 {
     struct Source {
         QMenu* menu;
         std::function<std::string()> title;
-        std::vector<NamedColour> (*colours)();
+        std::function<std::vector<NamedColour>()> colours;
     };
     const Source sources[] = {
         {paletteMenu,
-         [w = &window] {
-             return PaletteExportTitle(w->Tteinte->position(), w->Tsaturation->position(), w->TLum->position());
+         [r = &routines] {
+             const BaseColour base = r->baseColour();
+             return PaletteExportTitle(base.hue, base.saturation, base.luminosity);
          },
-         [] { return PaletteNamedColours(Palette); }},
-        {compositionMenu, [] { return CompositionExportTitle(RoleColour); },
-         [] { return CompositionNamedColours(RoleColour); }},
+         [r = &routines] { return PaletteNamedColours(r->palette()); }},
+        {compositionMenu, [r = &routines] { return CompositionExportTitle(r->roleColours()); },
+         [r = &routines] { return CompositionNamedColours(r->roleColours()); }},
     };
     for (const Source& source : sources) {
         source.menu->addSeparator();
@@ -83,7 +83,7 @@ ColourExportMenus::ColourExportMenus(TDepart& window, UserQuestions& questions, 
 QFileDialog* ColourExportMenus::dialog()
 {
     if (!saveDialog) {
-        saveDialog = NewFileDialog(&window, QFileDialog::AcceptSave);
+        saveDialog = NewFileDialog(routines.window(), QFileDialog::AcceptSave);
         saveDialog->setDirectory(ProgramDir);
     }
     return saveDialog;
@@ -92,6 +92,7 @@ QFileDialog* ColourExportMenus::dialog()
 void ColourExportMenus::exportFile(const QString& filter, const QString& suffix,
                                    const std::function<QByteArray()>& write)
 {
+    UserQuestions& questions = routines.questions();
     dialog()->setNameFilter(filter);
     const QString chosen = questions.chooseFile(dialog());
     if (chosen.isEmpty()) return;

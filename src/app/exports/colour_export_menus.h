@@ -7,8 +7,7 @@
 
 class QFileDialog;
 class QMenu;
-class TDepart;
-struct UserQuestions;
+class WindowRoutines;
 
 // The palette (from the code grid's menu) and the composition (from the preview's menu)
 // exported for other tools: CSS, GIMP palette, design tokens and Adobe swatch exchange, to
@@ -16,7 +15,7 @@ struct UserQuestions;
 class ColourExportMenus : public QObject {
     Q_OBJECT
 public:
-    ColourExportMenus(TDepart& window, UserQuestions& questions, QMenu* paletteMenu, QMenu* compositionMenu);
+    ColourExportMenus(WindowRoutines& routines, QMenu* paletteMenu, QMenu* compositionMenu);
 
     QFileDialog* dialog(); // made on first use, shown again with the last folder
     // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
@@ -25,7 +24,6 @@ public:
     void exportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
 
 private:
-    TDepart& window;
-    UserQuestions& questions;
+    WindowRoutines& routines;
     QFileDialog* saveDialog = nullptr;
 };

@@ -2,11 +2,11 @@
 #include "app/exports/mockup_page_export.h"
 
 #include "app/files/composition_files.h"
-#include "app/window/depart.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
+#include "app/shared/window_routines.h"
 #include "model/mockup_page.h"
 
 #include <QAction>
@@ -26,9 +26,9 @@ QString PageSaveName(const QString& chosen)
 
 } // namespace
 
-MockupPageExport::MockupPageExport(TDepart* window, UserQuestions& questions, const QList<QMenu*>& menus)
-    : QObject(window), window(window), questions(questions),
-      exportAction(AddWindowAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+MockupPageExport::MockupPageExport(WindowRoutines& routines, const QList<QMenu*>& menus)
+    : QObject(routines.window()), routines(routines),
+      exportAction(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
                                    QStringLiteral("Exporter la maquette en HTML…")))
 {
     // After the colour lists, with the other hand-overs of the whole page.
@@ -39,7 +39,7 @@ MockupPageExport::MockupPageExport(TDepart* window, UserQuestions& questions, co
 QFileDialog* MockupPageExport::dialog()
 {
     if (!saveDialog) {
-        saveDialog = NewFileDialog(window, QFileDialog::AcceptSave);
+        saveDialog = NewFileDialog(routines.window(), QFileDialog::AcceptSave);
         saveDialog->setWindowTitle(QStringLiteral("Exporter la maquette en HTML"));
         saveDialog->setNameFilter(QStringLiteral("Pages web (*.html *.htm)"));
         saveDialog->setDirectory(ProgramDir);
@@ -50,12 +50,13 @@ QFileDialog* MockupPageExport::dialog()
 
 void MockupPageExport::exportPage()
 {
+    UserQuestions& questions = routines.questions();
     const QString chosen = questions.chooseFile(dialog());
     if (chosen.isEmpty()) return;
     const QString path = PageSaveName(chosen);
     // The dialog asked about the name it was given; a name it never saw is asked about here.
     if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure =
-            SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(RoleColour))))
+            SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(routines.roleColours()))))
         questions.showMessage(QMessageBox::Critical, *failure);
 }

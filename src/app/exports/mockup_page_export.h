@@ -6,8 +6,7 @@
 class QAction;
 class QFileDialog;
 class QMenu;
-class TDepart;
-struct UserQuestions;
+class WindowRoutines;
 
 // "Exporter la maquette en HTML…": the composition's mock-up written as a web page
 // (model/mockup_page.h) to a file chosen in a save dialog of its own, from the preview's
@@ -16,7 +15,7 @@ struct UserQuestions;
 class MockupPageExport : public QObject {
     Q_OBJECT
 public:
-    MockupPageExport(TDepart* window, UserQuestions& questions, const QList<QMenu*>& menus);
+    MockupPageExport(WindowRoutines& routines, const QList<QMenu*>& menus);
 
     QAction* action() const { return exportAction; }
 
@@ -24,8 +23,7 @@ private:
     void exportPage();
     QFileDialog* dialog(); // made on first use, shown again with the last folder and name
 
-    TDepart* window;
-    UserQuestions& questions;
+    WindowRoutines& routines;
     QAction* exportAction;
     QFileDialog* saveDialog = nullptr;
 };

@@ -7,8 +7,7 @@
 
 class QMenu;
 class ScreenPicker;
-class TDepart;
-struct UserQuestions;
+class WindowRoutines;
 
 // "Prélever à l'écran" (Ctrl+E, and in the wheel's, the code grid's and the preview's
 // menus): a colour from anywhere on the screen goes to the role being picked, as a pick
@@ -17,11 +16,11 @@ struct UserQuestions;
 class ScreenPickCommand : public QObject {
     Q_OBJECT
 public:
-    ScreenPickCommand(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus);
+    ScreenPickCommand(WindowRoutines& routines, const QList<QMenu*>& menus);
 
 private:
     void take(QColor colour);
 
-    TDepart& window;
+    WindowRoutines& routines;
     ScreenPicker* const screenPicker;
 };

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shared/context_menus.h"
 
-#include "app/window/depart.h"
-#include "widgets/image.h"
-#include "widgets/string_grid.h"
-
 #include <QMenu>
+#include <QWidget>
 
 namespace {
 
@@ -20,6 +17,6 @@ QMenu* MenuOn(QWidget* control)
 
 } // namespace
 
-ContextMenus::ContextMenus(TDepart& window)
-    : QObject(&window), codeGrid(MenuOn(window.Tcode)), preview(MenuOn(window.SIm)), wheel(MenuOn(window.IM))
+ContextMenus::ContextMenus(QWidget* window, QWidget* codeGridControl, QWidget* previewControl, QWidget* wheelControl)
+    : QObject(window), codeGrid(MenuOn(codeGridControl)), preview(MenuOn(previewControl)), wheel(MenuOn(wheelControl))
 {}

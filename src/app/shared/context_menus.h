@@ -4,7 +4,7 @@
 #include <QObject>
 
 class QMenu;
-class TDepart;
+class QWidget;
 
 // The right-button menus of the controls that have no right-button use of their own: the
 // code grid and the preview; the wheel's left button and moves are the eyedropper's, its
@@ -13,7 +13,8 @@ class TDepart;
 class ContextMenus : public QObject {
     Q_OBJECT
 public:
-    explicit ContextMenus(TDepart& window);
+    // On the window's code grid, preview and wheel.
+    ContextMenus(QWidget* window, QWidget* codeGridControl, QWidget* previewControl, QWidget* wheelControl);
 
     QMenu* const codeGrid; // Tcode's
     QMenu* const preview;  // SIm's

@@ -43,7 +43,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     BuildLayout();
     BindEvents();
     FormCreate();
-    AddWindowFeatures(*this, questions);
+    AddWindowFeatures(*this);
 }
 
 TDepart::~TDepart()

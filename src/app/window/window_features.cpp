@@ -9,34 +9,83 @@
 #include "app/exports/colour_export_menus.h"
 #include "app/drag_drop_paste/colour_paste_command.h"
 #include "app/colour_vision/colour_vision_view.h"
-#include "app/files/composition_drop.h"
+#include "app/drag_drop_paste/composition_drop.h"
 #include "app/shared/context_menus.h"
 #include "app/window/depart.h"
 #include "app/keyboard/keyboard_routes.h"
 #include "app/exports/mockup_page_export.h"
 #include "app/screen_pick/screen_pick_command.h"
 #include "app/keyboard/shortcuts.h"
+#include "app/shared/globals.h"
+#include "app/shared/window_routines.h"
 #include "widgets/image.h"
+#include "widgets/string_grid.h"
+#include "widgets/track_bar.h"
 
-void AddWindowFeatures(TDepart& window, UserQuestions& questions)
+namespace {
+
+// The routines the window offers its features, as its handlers and its state give them.
+class DepartRoutines final : public QObject, public WindowRoutines {
+public:
+    explicit DepartRoutines(TDepart& depart) : QObject(&depart), depart(depart) {}
+
+    QWidget* window() const override { return &depart; }
+    const PaletteEntries& palette() const override { return Palette; }
+    BaseColour baseColour() const override
+    {
+        return {depart.Tteinte->position(), depart.Tsaturation->position(), depart.TLum->position()};
+    }
+    const RoleColours& roleColours() const override { return RoleColour; }
+    const MockupTemplates& templates() const override { return depart.PreviewTemplates(); }
+    bool picking() const override { return PickTarget >= 0; }
+    const EventCounts& eventCounts() const override { return depart.eventCounts(); }
+    UserQuestions& questions() const override { return depart.userQuestions(); }
+
+    void takeBaseColour(const TPaletteEntry& colour) override { depart.TakeBaseColour(colour); }
+    void setRoleColour(TRole role, unsigned colour) override { depart.SetRoleColour(role, colour); }
+    void finishPick(unsigned colour) override
+    {
+        depart.ShowPickedColour(colour);
+        depart.EndPicking();
+    }
+    void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) override
+    {
+        connect(&depart, &TDepart::previewRendered, receiver, routine);
+    }
+    void openComposition(const QString& path) override { depart.OpenComposition(path); }
+
+private:
+    TDepart& depart;
+};
+
+} // namespace
+
+void AddWindowFeatures(TDepart& window)
 {
+    auto& routines = *new DepartRoutines(window);
+    const ColourControls controls{{window.C0, window.C1, window.C2, window.C3, window.C4, window.C5, window.C6,
+                                   window.C7, window.C8, window.C9, window.C10, window.C11},
+                                  window.Tcode,
+                                  {window.RoleSwatch(TRole(0)), window.RoleSwatch(TRole(1)),
+                                   window.RoleSwatch(TRole(2)), window.RoleSwatch(TRole(3)),
+                                   window.RoleSwatch(TRole(4))}};
     new CommandShortcuts(window);
     // The order of the features is the order of their entries in the menus.
-    const auto* menus = new ContextMenus(window);
-    new ColourPasteCommand(window, menus->codeGrid);
+    const auto* menus = new ContextMenus(&window, window.Tcode, window.SIm, window.IM);
+    new ColourPasteCommand(routines, menus->codeGrid);
     new ColourDrops(
         window.IM, {window.bb0, window.bb1, window.bb2, window.bb3, window.bb4},
         [w = &window](const TPaletteEntry& colour) { w->TakeBaseColour(colour); },
         [w = &window](TRole role, const TPaletteEntry& colour) { w->SetRoleColour(role, ColourValue(colour)); },
         &window);
-    new ColourVisionView(window, menus->preview);
-    auto* exports = new ColourExportMenus(window, questions, menus->codeGrid, menus->preview);
-    new ScreenPickCommand(window, questions, {menus->wheel, menus->codeGrid, menus->preview});
-    new ColourCopyMenus(&window, menus->codeGrid);
-    new ColourDrags(&window);
-    new ClientSheetExport(&window, *exports, {menus->codeGrid, menus->preview});
-    new MockupPageExport(&window, questions, {menus->preview, menus->codeGrid});
-    new CompositionDrop(&window);
+    new ColourVisionView(routines, window.SIm, menus->preview);
+    auto* exports = new ColourExportMenus(routines, menus->codeGrid, menus->preview);
+    new ScreenPickCommand(routines, {menus->wheel, menus->codeGrid, menus->preview});
+    new ColourCopyMenus(routines, controls, menus->codeGrid);
+    new ColourDrags(routines, controls);
+    new ClientSheetExport(routines, *exports, {menus->codeGrid, menus->preview});
+    new MockupPageExport(routines, {menus->preview, menus->codeGrid});
+    new CompositionDrop(routines);
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);

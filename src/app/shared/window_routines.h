@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/base_colour.h"
+#include "model/palette.h"
+#include "model/roles.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class Image;
+class Shape;
+class StringGrid;
+struct EventCounts;
+struct MockupTemplates;
+struct UserQuestions;
+
+// What a feature may do with the main window, and all it may read of it. The window's
+// features (exports, paste, the screen eyedropper, the views of the preview...) are given
+// this, never the window's controls: the one place that makes them
+// (app/window/window_features.cpp) hands each one the routines and, where a feature
+// decorates a control (a menu, the preview), that control alone.
+//
+//     MyExport::MyExport(WindowRoutines& routines) : QObject(routines.window()), routines(routines) {}
+//     ... routines.roleColours() ... routines.takeBaseColour(colour) ...
+class WindowRoutines {
+public:
+    // The window, as the parent of a feature's objects, actions and dialogs.
+    virtual QWidget* window() const = 0;
+
+    // What the window shows.
+    virtual const PaletteEntries& palette() const = 0;    // the wheel's colours, as the code grid lists them
+    virtual BaseColour baseColour() const = 0;            // the hue, saturation and lightness sliders
+    virtual const RoleColours& roleColours() const = 0;   // the colour each role's swatch shows
+    virtual const MockupTemplates& templates() const = 0; // the mock-up's templates, drawn once
+    virtual bool picking() const = 0;                     // a role button is down: a colour goes to it
+    virtual const EventCounts& eventCounts() const = 0;   // how often the window's event chains ran
+    virtual UserQuestions& questions() const = 0;         // what the window's commands ask of the user
+
+    // What a feature may change.
+    // A colour that comes in becomes the nearest base colour, as a pasted code does.
+    virtual void takeBaseColour(const TPaletteEntry& colour) = 0;
+    // A role shows `colour` as a pick does: swatch, hint, preview.
+    virtual void setRoleColour(TRole role, unsigned colour) = 0;
+    // The role being picked shows `colour`, and the picking ends as a pick from the wheel ends it.
+    virtual void finishPick(unsigned colour) = 0;
+    // `routine` runs after each render of the preview, for as long as `receiver` lives.
+    virtual void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) = 0;
+    // Opens the composition file at `path` as "Ouvrir" does once a file is chosen.
+    virtual void openComposition(const QString& path) = 0;
+
+protected:
+    WindowRoutines() = default;
+    ~WindowRoutines() = default;
+    WindowRoutines(const WindowRoutines&) = delete;
+    WindowRoutines& operator=(const WindowRoutines&) = delete;
+};
+
+// The controls of the window that show a colour, for the features that let the user take
+// one from them (drags, "Copier comme").
+struct ColourControls {
+    std::array<Shape*, PaletteSize> paletteShapes; // the palette's squares, C0 to C11
+    StringGrid* codeGrid;                          // the code grid, a row a palette colour
+    std::array<Image*, RoleCount> roleSwatches;    // the swatch of each role
+};
