@@ -20,6 +20,15 @@ Vector Times(const Matrix& m, const Vector& v)
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
+// A colour of three components taken through `m` into another space.
+template <typename To, typename From>
+To Converted(const Matrix& m, const From& colour)
+{
+    const auto [first, second, third] = colour;
+    const Vector v = Times(m, {first, second, third});
+    return {v.x, v.y, v.z};
+}
+
 // The sRGB primaries, as exact fractions, and their inverse.
 constexpr Matrix LinearSrgbToXyzMatrix = {{
     {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
@@ -107,29 +116,13 @@ double LinearToSrgb(double linear)
 LinearSrgb ToLinear(const Srgb& c) { return {SrgbToLinear(c.r), SrgbToLinear(c.g), SrgbToLinear(c.b)}; }
 Srgb FromLinear(const LinearSrgb& c) { return {LinearToSrgb(c.r), LinearToSrgb(c.g), LinearToSrgb(c.b)}; }
 
-Xyz LinearSrgbToXyz(const LinearSrgb& c)
-{
-    const Vector v = Times(LinearSrgbToXyzMatrix, {c.r, c.g, c.b});
-    return {v.x, v.y, v.z};
-}
+Xyz LinearSrgbToXyz(const LinearSrgb& c) { return Converted<Xyz>(LinearSrgbToXyzMatrix, c); }
 
-LinearSrgb XyzToLinearSrgb(const Xyz& c)
-{
-    const Vector v = Times(XyzToLinearSrgbMatrix, {c.x, c.y, c.z});
-    return {v.x, v.y, v.z};
-}
+LinearSrgb XyzToLinearSrgb(const Xyz& c) { return Converted<LinearSrgb>(XyzToLinearSrgbMatrix, c); }
 
-Xyz D65ToD50(const Xyz& c)
-{
-    const Vector v = Times(D65ToD50Matrix, {c.x, c.y, c.z});
-    return {v.x, v.y, v.z};
-}
+Xyz D65ToD50(const Xyz& c) { return Converted<Xyz>(D65ToD50Matrix, c); }
 
-Xyz D50ToD65(const Xyz& c)
-{
-    const Vector v = Times(D50ToD65Matrix, {c.x, c.y, c.z});
-    return {v.x, v.y, v.z};
-}
+Xyz D50ToD65(const Xyz& c) { return Converted<Xyz>(D50ToD65Matrix, c); }
 
 Lab XyzD50ToLab(const Xyz& c)
 {
