@@ -2,6 +2,7 @@
 // "Exporter la fiche client…" through its menu entries and its key, read back from the PDF
 // as a person and a program would: poppler's words, fonts and pixels.
 #include "support/app_fixture.h"
+#include "support/save_answers.h"
 #include "support/run_tool.h"
 
 #include "app/exports/client_sheet_export.h"
@@ -40,20 +41,8 @@ private:
     bool had;
 };
 
-class ClientSheetExports : public MainWindowTest {
+class ClientSheetExports : public SavingTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
-            filters = dialog->nameFilters();
-            return answer;
-        };
-        w().userQuestions().confirmReplace = [](const QString&) { return false; };
-        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
-    }
-
     QAction* entry(QMenu* menu)
     {
         for (QAction* action : menu->actions())
@@ -98,11 +87,6 @@ protected:
         entry(menu)->trigger();
         return dir.filePath("fiche.pdf");
     }
-
-    QTemporaryDir dir;
-    QString answer;
-    QStringList filters;
-    std::vector<QString> messages;
 };
 
 TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)

@@ -2,6 +2,7 @@
 // The palette and the composition exported through the menus of the code grid and
 // the preview, to files chosen in the save dialog and to the clipboard, read back.
 #include "support/app_fixture.h"
+#include "support/save_answers.h"
 
 #include "app/exports/colour_export_menus.h"
 
@@ -68,22 +69,8 @@ std::map<QString, QString> ReadTokens(const QByteArray& json)
     return colours;
 }
 
-class ColourExports : public MainWindowTest {
+class ColourExports : public SavingTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
-            filters = dialog->nameFilters();
-            return answer;
-        };
-        w().userQuestions().confirmReplace = [this](const QString& path) {
-            questions.push_back(path);
-            return false;
-        };
-        w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
-    }
-
     void run(QMenu* menu, const char* text)
     {
         for (QAction* action : menu->actions())
@@ -105,11 +92,6 @@ protected:
             shown[QString::fromStdString(c.name)] = QString::fromStdString(CodeText(c.colour));
         return shown;
     }
-
-    QTemporaryDir dir;
-    QString answer;
-    QStringList filters;
-    std::vector<QString> questions, messages;
 };
 
 TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)

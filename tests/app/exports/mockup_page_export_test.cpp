@@ -2,6 +2,7 @@
 // "Exporter la maquette en HTML…" from the menus and its key: the page of the role colours
 // shown, written through the save dialog, and nothing written when cancelled or refused.
 #include "support/app_fixture.h"
+#include "support/save_answers.h"
 
 #include "model/mockup_page.h"
 
@@ -29,32 +30,7 @@ QAction* PageEntry(QMenu* menu)
     return nullptr;
 }
 
-class MockupPageExportTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
-            filters = dialog->nameFilters();
-            ++dialogs;
-            return answer;
-        };
-        w().userQuestions().confirmReplace = [this](const QString& path) {
-            questions.push_back(path);
-            return false;
-        };
-        w().userQuestions().showMessage = [this](QMessageBox::Icon icon, const QString& text) {
-            EXPECT_EQ(icon, QMessageBox::Critical);
-            messages.push_back(text);
-        };
-    }
-
-    QTemporaryDir dir;
-    QString answer;
-    QStringList filters;
-    int dialogs = 0;
-    std::vector<QString> questions, messages;
-};
+class MockupPageExportTest : public SavingTest {};
 
 TEST_F(MockupPageExportTest, BothMenusAndTheKeyWriteThePageOfTheColoursShown)
 {
