@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The magnifier on a screen at twice the scale (a high-density display): it shows device
 // pixels, two by two of them in each logical pixel, with the one under the pointer in
-// the middle. Run on the offscreen platform with its own main, so that the scale is set
+// the middle. Run on an X server of its own with its own main, so that the scale is set
 // before the application starts.
 #include "app/screen_magnifier.h"
+#include "support/private_servers.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -21,7 +24,10 @@ namespace {
 // right half of the logical pixel at x = 50 from the window's left, x = 150 on the screen.
 class Stripes : public QWidget {
 public:
-    Stripes() : QWidget(nullptr, Qt::FramelessWindowHint) { setGeometry(100, 100, 100, 100); }
+    Stripes() : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint)
+    {
+        setGeometry(100, 100, 100, 100);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -51,6 +57,13 @@ TEST(MagnifierAtTwiceTheScale, ShowsTheDevicePixelsAroundThePointer)
     stripes.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&stripes));
     stripes.repaint();
+    // Painted on the server once the pixel under the pointer reads as one of the three colours.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QImage pixels = ReadScreenAround({150, 150}, ScreenMagnifier::Side);
+            return !pixels.isNull() && MiddleRow(pixels)[ScreenMagnifier::Side / 2] != '?';
+        },
+        60000));
 
     struct Case {
         QPointF pointer;
@@ -74,8 +87,19 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const PrivateServer x = StartXServer();
+    if (!x.running()) {
+        std::fprintf(stderr, "Xvfb could not be started: skipped\n");
+        return 77;
+    }
+    setenv("DISPLAY", (":" + x.address()).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    int result;
+    {
+        QApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
 }
