@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out for a Linux desktop, in the places GNUInstallDirs
 # names: the program, its help page, a desktop entry, the icon in the hicolor theme
-# at every usual size, and the AppStream metainfo read by software centres.
+# at every usual size, and the AppStream metainfo read by software centres. The
+# licence's terms and the history go where a distribution's packaging puts them
+# (debian/copyright and debian/changelog, installed by dh).
 
 # A distributor sets the real home page; software centres fetch the screenshot of the
 # window (docs/screenshot.png) published under it.
@@ -61,16 +63,3 @@ add_custom_target(quillane_man_pages ALL DEPENDS ${QUILLANE_MAN_PAGES})
 install(FILES "${QUILLANE_GENERATED_DIR}/man/quillane.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${QUILLANE_GENERATED_DIR}/man/quillane.fr.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/fr/man1"
         RENAME quillane.1.gz)
-
-# The terms of the licence and the history, where Debian looks for them.
-set(QUILLANE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/quillane")
-add_custom_command(OUTPUT "${QUILLANE_GENERATED_DIR}/changelog.gz"
-  COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/data/changelog" > "${QUILLANE_GENERATED_DIR}/changelog.gz"
-  DEPENDS "${CMAKE_SOURCE_DIR}/data/changelog"
-  COMMENT "Compressing the changelog")
-add_custom_target(quillane_changelog ALL DEPENDS "${QUILLANE_GENERATED_DIR}/changelog.gz")
-set(QUILLANE_PACKAGE_CONTACT "Quillane <auteur@quillane.example.org>")
-set(CPACK_PACKAGE_CONTACT "${QUILLANE_PACKAGE_CONTACT}")
-configure_file(data/copyright.in "${QUILLANE_GENERATED_DIR}/copyright" @ONLY)
-install(FILES "${QUILLANE_GENERATED_DIR}/copyright" "${QUILLANE_GENERATED_DIR}/changelog.gz"
-        DESTINATION "${QUILLANE_DOC_DIR}")

@@ -25,6 +25,8 @@ TEST(ColourNotations, KnownColoursInEachNotation)
         {{0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)", "oklch(0% 0 0)"},
         {{128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)", "oklch(60% 0 0)"},
         {{1, 2, 3}, "#010203", "rgb(1 2 3)", "hsl(210 50% 0.8%)", "oklch(8% 0.01 241)"},
+        // A hue of 359.86 degrees, rounded to the whole degree: 360 is written 0.
+        {{12, 0, 3}, "#0C0003", "rgb(12 0 3)", "hsl(345 100% 2.4%)", "oklch(10% 0.04 0)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HexNotation(c.colour), c.hex);

@@ -66,6 +66,7 @@ TEST(CssColour, EveryFunctionInBothSyntaxes)
         {"lab(54.29% 80.8 69.89)", Red},
         {"lab(54.29 64.64% 55.91%)", Red}, // a and b: 100 % is 125
         {"lch(54.29 106.84 40.86)", Red},
+        {"lch(54.29% 71.227% 40.86)", Red}, // chroma: 100 % is 150
         {"oklab(0.62796 0.22486 0.12585)", Red},
         {"oklab(62.796% 56.215% 31.4625%)", Red}, // a and b: 100 % is 0.4
         {"oklch(0.62796 0.25768 29.234)", Red},

@@ -148,10 +148,13 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
             << what;
     };
     expectSwatch(first, layout.baseSwatch, Palette[0], "base colour");
-    for (const auto& [table, rows] : {std::pair{layout.palette, PaletteSheetRows(Palette, w().Tteinte->position())},
-                                      std::pair{layout.roles, RoleSheetRows(RoleColour)}})
+    // Where a reader of an A4 sheet finds them: the text column 15 mm from the page's left
+    // edge, the swatches 26 mm into it and 14 mm wide, rows of 7 mm under a row of titles;
+    // the palette's first colour 71 mm from the top, the roles' first 178 mm.
+    for (const auto& [firstRowTop, rows] : {std::pair{71.0, PaletteSheetRows(Palette, w().Tteinte->position())},
+                                            std::pair{178.0, RoleSheetRows(RoleColour)}})
         for (int r = 0; r < int(rows.size()); ++r)
-            expectSwatch(first, table.cell(r, SwatchColumn), rows[r].colour, rows[r].name);
+            expectSwatch(first, MmRect{41, firstRowTop + 7 * r, 14, 7}, rows[r].colour, rows[r].name);
     const QImage second = rendered(pdf, 2, 100, {0, 0, layout.pageWidth, layout.pageHeight});
     const std::vector<SheetColourRow> roles = RoleSheetRows(RoleColour);
     for (int k = 0; k < RoleCount; ++k) expectSwatch(second, layout.legendSwatches[k], roles[k].colour, roles[k].name);

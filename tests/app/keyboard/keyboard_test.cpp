@@ -138,6 +138,12 @@ TEST_F(Keyboard, ArrowsStepThroughThePaletteAsThePointerWouldAndEscapeGivesBackT
     EXPECT_EQ(RoleColour[roDominante], colourOf(10));
     EXPECT_EQ(w().eventCounts().previewRenders - rendersBefore, 4);
     EXPECT_EQ(w().Tteinte->position(), 180) << "the arrows went to the pick, not to the focused slider";
+    // The keypad's arrows, Num Lock off, step the same way.
+    press(Qt::Key_Up, Qt::KeypadModifier);
+    EXPECT_EQ(RoleColour[roDominante], colourOf(9));
+    press(Qt::Key_Down, Qt::KeypadModifier);
+    EXPECT_EQ(RoleColour[roDominante], colourOf(10));
+    EXPECT_EQ(w().Tteinte->position(), 180);
 
     press(Qt::Key_Escape);
     EXPECT_EQ(PickTarget, -1);

@@ -90,6 +90,10 @@ TEST(CommandLine, TheFileToOpenIsMadeAbsoluteAndQtsOptionsAreLeftToQt)
         {Line({"file:///srv/partage/mon%20essai.cmp"}), "/srv/partage/mon essai.cmp"},
         {Line({"-platform", "offscreen", "essai.cmp", "-style=fusion", "--reverse"}), here + "/essai.cmp"},
         {Line({"-style", "fusion"}), QString()},
+        // A value given with "=" is part of the option: the next argument is still the file.
+        {Line({"-style=fusion", "essai.cmp"}), here + "/essai.cmp"},
+        {Line({"--platform=offscreen", "essai.cmp"}), here + "/essai.cmp"},
+        {Line({"-reverse", "essai.cmp"}), here + "/essai.cmp"},
         {Line({"--", "-essai.cmp"}), here + "/-essai.cmp"},
     };
     for (const auto& [arguments, opened] : cases) {
