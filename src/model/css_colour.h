@@ -12,9 +12,12 @@
 // - `#RGB`, `#RGBA`, `#RRGGBB`, `#RRGGBBAA`;
 // - `rgb()`/`rgba()` and `hsl()`/`hsla()` in the comma and the space syntaxes, `hwb()`,
 //   `lab()`, `lch()`, `oklab()`, `oklch()`: numbers, percentages, `none` where the space
-//   syntax allows it, hues in deg, rad, grad or turn, and `/ alpha`. Components are held
-//   where the web holds them (rgb within 0..255, lightness within its range, chroma and
-//   saturation from 0); a colour still outside sRGB is gamut mapped (GamutMapToSrgb);
+//   syntax allows it, hues in deg, rad, grad or turn (turned round however large), `/ alpha`
+//   and comments. Components are held where the web holds them (rgb within 0..255,
+//   lightness within its range, chroma and saturation from 0; hwb's whiteness and blackness
+//   unbounded); a colour still outside sRGB is gamut mapped (GamutMapToSrgb). rgb(), hsl()
+//   and hwb() are worked out in exact fractions, so that a component's byte is the nearest
+//   one with halves rounded up, as the web's readers give it;
 // - a palette file's row: a line that starts with three whole numbers 0..255;
 // - the hexadecimal digits alone, when they are the whole text: six or eight digits, or
 //   three or four mixing letters and figures ("3CC", but not "bad" nor "123"); within other
