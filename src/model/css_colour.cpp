@@ -149,11 +149,9 @@ struct Decimal {
 
 struct Token {
     Kind kind;
-    double value = 0; // angles in degrees within 0..360
-    Ratio exact{};    // the same, exactly where the figures allow it
-    // A plain number taken as a hue: degrees within 0..360.
-    double hue = 0;
-    Ratio exactHue{};
+    double value = 0;  // angles in degrees within 0..360
+    Ratio exact{};     // the same, exactly where the figures allow it
+    Decimal figures{}; // a plain number's, to be taken as a hue
 };
 
 // Bigger numbers mean nothing more to a colour and could only overflow the maths after.
@@ -181,7 +179,7 @@ Ratio ExactValue(const Decimal& number)
         if (__builtin_mul_overflow(ten, Wide(10), &ten)) return Inexact();
     if (number.negative) n = -n;
     if (number.exponent >= 0) return Whole(1) * Ratio{n, 1} * Ratio{ten, 1};
-    return Reduced(n, ten);
+    return {n, ten};
 }
 
 // The number within 0..period, exactly, however large: a hue turns round. Figures below
@@ -198,19 +196,17 @@ Ratio Wrapped(const Decimal& number, int period)
         digits.remove_suffix(dropped);
         exponent = Finest;
     }
-    Wide scale = 1;
+    long long scale = 1;
     for (long long e = exponent; e < 0; ++e) scale *= 10;
-    const Wide modulus = period * scale; // at most 400 * 10^15: its square fits
-    Wide rest = 0;
+    const long long modulus = period * scale; // at most 400 * 10^15: its square fits in 128 bits
+    long long rest = 0;
     for (const char c : digits) rest = (rest * 10 + (c - '0')) % modulus;
     for (Wide power = 10 % modulus, e = exponent; e > 0; e /= 2) {
-        if (e % 2 == 1) rest = rest * power % modulus;
+        if (e % 2 == 1) rest = (long long)(rest * power % modulus);
         power = power * power % modulus;
     }
     if (number.negative && rest != 0) rest = modulus - rest;
-    Ratio wrapped = Reduced(rest, scale);
-    wrapped.exact = exact;
-    return wrapped;
+    return {rest, scale, exact};
 }
 
 struct Number {
@@ -314,10 +310,7 @@ std::optional<Token> ReadToken(std::string_view text, std::size_t& pos)
         const Ratio degrees = Wrapped(number->figures, unit.period) * unit.degrees;
         return Token{Kind::Angle, ToDouble(degrees), degrees};
     };
-    if (pos == start) {
-        const Token asAngle = angle(AngleUnits[0]);
-        return Token{Kind::Number, number->value, ExactValue(number->figures), asAngle.value, asAngle.exact};
-    }
+    if (pos == start) return Token{Kind::Number, number->value, ExactValue(number->figures), number->figures};
     const std::string_view unit = text.substr(start, pos - start);
     for (const AngleUnit& u : AngleUnits)
         if (EqualsIgnoringCase(unit, u.name)) return angle(u);
@@ -438,8 +431,13 @@ std::optional<ChannelValue> ValueOf(const Channel& channel, const Token& token)
     switch (token.kind) {
     case Kind::None: break;
     case Kind::Number:
-        value = channel.hue ? token.hue : token.value * ToDouble(channel.numberScale);
-        exact = channel.hue ? token.exactHue : token.exact * channel.numberScale;
+        if (channel.hue) {
+            exact = Wrapped(token.figures, 360);
+            value = ToDouble(exact);
+        } else {
+            value = token.value * ToDouble(channel.numberScale);
+            exact = token.exact * channel.numberScale;
+        }
         break;
     case Kind::Angle:
         if (!channel.hue) return std::nullopt;
@@ -532,7 +530,9 @@ bool MixesLettersAndFigures(std::string_view digits)
     return std::ranges::any_of(digits, IsDigit) && std::ranges::any_of(digits, IsLetter);
 }
 
-// A palette file's row: three whole numbers 0..255 at the start of a line, then its end or a blank.
+// A palette file's row: three whole numbers 0..255 at the start of a line, then its end or a
+// blank and a name. A name of figures alone ("06 12 34 56 78") makes it a phone number or a
+// date, not a row.
 std::optional<Srgb> PaletteRow(std::string_view text, std::size_t pos)
 {
     int bytes[3];
@@ -543,6 +543,9 @@ std::optional<Srgb> PaletteRow(std::string_view text, std::size_t pos)
             byte = byte * 10 + (text[pos] - '0');
         if (pos == start || byte > 255 || (pos < text.size() && !IsBlank(text[pos]))) return std::nullopt;
     }
+    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", pos), text.size());
+    const std::string_view name = Trimmed(text.substr(pos, lineEnd - pos));
+    if (!name.empty() && name.find_first_not_of("0123456789 \t.-/+") == std::string_view::npos) return std::nullopt;
     return FromBytes({bytes[0], bytes[1], bytes[2]});
 }
 
@@ -552,19 +555,88 @@ bool AtLineStart(std::string_view text, std::size_t pos)
     return pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r';
 }
 
+// Whether palette rows in `text` are meant as colours: the text is a palette file (its first
+// line says so), holds several rows, or is one row alone.
+bool LooksLikeAPalette(std::string_view text)
+{
+    if (text.size() >= 12 && EqualsIgnoringCase(text.substr(0, 12), "gimp palette")) return true;
+    int rows = 0, lines = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::size_t first = start;
+        while (first < end && IsBlank(text[first])) ++first;
+        if (first < end) {
+            ++lines;
+            if (IsDigit(text[first]) && PaletteRow(text, first)) ++rows;
+        }
+        start = end + 1;
+    }
+    return rows >= 2 || (rows == 1 && lines == 1);
+}
+
+// The characters that end a link, a path or an attribute's value around a code.
+bool EndsAChunk(char c) { return IsBlank(c) || c == '"' || c == '\'' || c == '<' || c == '>' || c == '(' || c == ')'; }
+
+// Whether the code at `pos` is part of an address, a path, a file name or a query: the
+// chunk of text around it holds '/', '\', '?', '=' or '@', or the code has an extension.
+bool InAddressOrPath(std::string_view text, std::size_t pos, std::size_t end)
+{
+    std::size_t first = pos;
+    while (first > 0 && !EndsAChunk(text[first - 1])) --first;
+    std::size_t last = end;
+    while (last < text.size() && !EndsAChunk(text[last])) ++last;
+    const std::string_view before = text.substr(first, pos - first);
+    if (before.find_first_of("/\\?=@&") != std::string_view::npos) return true;
+    // "ab12cd.png", "#fff/": a file name or a folder.
+    if (end + 1 < text.size() && (text[end] == '.' && IsLetter(text[end + 1]))) return true;
+    if (end < text.size() && (text[end] == '/' || text[end] == '\\')) return true;
+    // href="#top", src='#a', url(#gradient): what an attribute or a url() points at, when
+    // the value starts with the code.
+    if (first == pos && first > 0 && (text[first - 1] == '"' || text[first - 1] == '\'' || text[first - 1] == '(')) {
+        std::size_t name = first - 1;
+        while (name > 0 && IsBlank(text[name - 1])) --name;
+        if (name > 0 && text[name - 1] == '=') return true;
+        if (text[first - 1] == '(' && name >= 3 && EqualsIgnoringCase(text.substr(name - 3, 3), "url")) return true;
+    }
+    return false;
+}
+
+// Whether the '#' code ending at `end` names an element of a style sheet ("#feed {",
+// "#menu .lien", "#pied:hover") rather than a colour.
+bool IsIdSelector(std::string_view text, std::size_t end)
+{
+    if (end + 1 < text.size() && (text[end] == '.' || text[end] == ':' || text[end] == '[') &&
+        (IsLetter(text[end + 1]) || text[end + 1] == ':'))
+        return true;
+    for (std::size_t i = end; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{') return true;
+        if (c == ';' || c == '}' || c == '(' || c == ')' || c == '\n' || c == '"' || c == '!') return false;
+    }
+    return false;
+}
+
+// "0x30C0C0": a code as a program's source writes it.
+std::optional<Srgb> SourceCode(std::string_view word)
+{
+    if (word.size() != 8 || word[0] != '0' || Lower(word[1]) != 'x') return std::nullopt;
+    return HexColour(word.substr(2));
+}
+
 // The first colour written with a notation: '#' codes, functions, palette rows and bare codes.
 std::optional<Srgb> FirstNotation(std::string_view text)
 {
+    const bool palette = LooksLikeAPalette(text);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char c = text[pos];
         const bool boundary = pos == 0 || !IsWordChar(text[pos - 1]);
         if (c == '#') {
-            // Not an anchor ("page#top") nor a character reference ("&#123;").
+            // Not an anchor ("page#top", "/#top") nor a character reference ("&#123;").
             const bool free = pos == 0 || (!IsWordChar(text[pos - 1]) && text[pos - 1] != '&');
             std::size_t end = pos + 1;
             while (end < text.size() && IsWordChar(text[end])) ++end;
-            if (free)
+            if (free && !InAddressOrPath(text, pos, end) && !IsIdSelector(text, end))
                 if (const auto colour = HexColour(text.substr(pos + 1, end - pos - 1))) return colour;
             pos = end;
             continue;
@@ -580,9 +652,11 @@ std::optional<Srgb> FirstNotation(std::string_view text)
             if (end < text.size() && text[end] == '(')
                 if (const Function* function = FunctionNamed(word))
                     if (const auto colour = ReadFunction(*function, text, end + 1)) return colour;
-            if ((word.size() == 6 || word.size() == 8) && MixesLettersAndFigures(word))
+            // Within text, eight digits are more often a commit or a hash than a colour.
+            if (word.size() == 6 && MixesLettersAndFigures(word) && !InAddressOrPath(text, pos, end))
                 if (const auto colour = HexColour(word)) return colour;
-            if (IsDigit(c) && AtLineStart(text, pos))
+            if (const auto colour = SourceCode(word); colour && !InAddressOrPath(text, pos, end)) return colour;
+            if (palette && IsDigit(c) && AtLineStart(text, pos))
                 if (const auto colour = PaletteRow(text, pos)) return colour;
         }
         pos = end;
@@ -614,6 +688,7 @@ std::optional<Srgb> FindCssColour(std::string_view text)
     // Three or four letters alone are more often a word ("bad", "beef") or a number than a code.
     if (whole.size() >= 6 || MixesLettersAndFigures(whole))
         if (const auto bare = HexColour(whole)) return bare;
+    if (const auto source = SourceCode(whole)) return source;
     if (const auto colour = FirstNotation(whole)) return colour;
     return FirstName(whole);
 }

@@ -183,6 +183,44 @@ TEST(CssColour, NoColourInsideWords)
     });
 }
 
+// In copied pages, style sheets, sources and notes, a code counts where a designer means a
+// colour: not where it names a link's target, an element, a file or a version.
+TEST(CssColour, CodesOnlyWhereAColourIsMeant)
+{
+    ExpectColours({
+        {"<a href=\"#bad\">lien</a>", std::nullopt},
+        {"<a href='#bad'>lien</a> <span style=\"color:#30C0C0\">", Teal},
+        {"<rect fill=\"url(#a1b2c3)\"/>", std::nullopt},
+        {"https://exemple.fr/#fade", std::nullopt},
+        {"https://exemple.fr/page?fond=#fade", std::nullopt},
+        {"#feed { color: #30C0C0; }", Teal},
+        {"#feed, #bad {\n  margin: 0;\n}", std::nullopt},
+        {"#fade.actif a", std::nullopt},
+        {"#bad:hover", std::nullopt},
+        {"<link href=\"style.css?v=3f2a1b\">", std::nullopt},
+        {"<img src=\"img/ab12cd.png\">", std::nullopt},
+        {"ab12cd.png", std::nullopt},
+        {"C:\\images\\ab12cd\\fond", std::nullopt},
+        {"commit 3f2a1b9c dans main", std::nullopt},
+        {"Tél. 06 12 34 56 78\nFond : #30C0C0", Teal},
+        {"06 12 34 56 78", std::nullopt},
+        {"Note\n48 192 192 fond\nà revoir", std::nullopt}, // one row in prose is no palette
+        {"48 192 192 fond\n255 0 0 titre", Teal},
+        {"GIMP Palette\n48 192 192\n", Teal},
+        // What reads and should.
+        {"0x30C0C0", Teal},
+        {"const QRgb fond = 0x30c0c0;", Teal},
+        {"La couleur du fond : #30C0C0.", Teal},
+        {"#30C0C0, #FF0000", Teal},
+        {"a { color:#30C0C0 }", Teal},
+        {"a{color:#30C0C0}", Teal},
+        {".bouton { background: #30C0C0 !important; }", Teal},
+        {"--fond: #30C0C0;", Teal},
+        {"Fond (#30C0C0)", Teal},
+        {"\"#30C0C0\"", Teal},
+    });
+}
+
 TEST(CssColour, GarbageEndsCleanly)
 {
     for (const std::string& text :
