@@ -91,6 +91,16 @@ Ratio Sum(const Ratio& x, const Ratio& y, bool& overflow)
 {
     Wide a = 0, b = 0;
     Ratio r;
+    if (x.d == y.d) {
+        overflow = __builtin_add_overflow(x.n, y.n, &r.n);
+        r.d = x.d;
+        return r;
+    }
+    if (y.d == 1) {
+        overflow = __builtin_mul_overflow(y.n, x.d, &b) || __builtin_add_overflow(x.n, b, &r.n);
+        r.d = x.d;
+        return r;
+    }
     overflow = __builtin_mul_overflow(x.n, y.d, &a) || __builtin_mul_overflow(y.n, x.d, &b) ||
                __builtin_add_overflow(a, b, &r.n) || __builtin_mul_overflow(x.d, y.d, &r.d);
     return r;
@@ -479,7 +489,7 @@ std::optional<Srgb> ReadFunction(const Function& function, std::string_view text
     for (;;) {
         auto token = ReadToken(text, pos);
         if (!token || count == tokens.size()) return std::nullopt;
-        tokens[count++] = *token;
+        tokens[count++] = std::move(*token);
         if (token->kind == Kind::Close) break;
     }
     // Space syntax: c c c [/ alpha] ); comma syntax: c, c, c [, alpha] ).
