@@ -29,6 +29,9 @@ run("no display" 1 "^$" "^quillane: no graphical display \\(neither X11 nor Wayl
 run("no display in French" 1 "^$" "^quillane : aucun affichage graphique" 1 ENV LANGUAGE=fr ARGS)
 run("a display that does not answer" 1 "^$" "^quillane: the graphical display \":4093\" does not answer" 1
     ENV DISPLAY=:4093 ARGS)
+run("a display named by -display" 1 "^$" "^quillane: the graphical display \":4093\" does not answer" 1
+    ARGS -display :4093)
+run("an unknown option in French" 1 "^$" "^quillane : .*couleur" 1 ENV LANGUAGE=fr ARGS --couleur)
 run("an unknown option" 1 "^$" "^quillane: .*couleur" 1 ARGS --couleur)
 run("two files" 1 "^$" "^quillane: One file at a time: a.cmp b.cmp\n$" 1 ARGS a.cmp b.cmp)
 

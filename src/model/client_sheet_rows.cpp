@@ -40,8 +40,10 @@ std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours)
 
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour)
 {
-    return "Couleur de base " + CodeText(colour) + " : teinte " + std::to_string(hue) + "°, saturation " +
-           std::to_string(saturation) + ", luminosité " + std::to_string(luminosity);
+    // The sliders' own scales, named so that nobody reads them as an hsl() notation's.
+    return "Couleur de base " + CodeText(colour) + "\u00a0: teinte " + std::to_string(hue) + "°, saturation " +
+           std::to_string(saturation) + ", luminosité " + std::to_string(luminosity) +
+           " (curseurs de Quillane, de 0 à 100)";
 }
 
 std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& judged)

@@ -23,7 +23,8 @@ std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int 
 // The five roles in the order of the composition text, by their French names ("Fond de page").
 std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
 
-// "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75"
+// "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75 (curseurs de Quillane,
+// de 0 à 100)": the sliders' values, which are no HSL figures.
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour);
 
 // A text of the mock-up on a ground: the ratio of their colours and what it is worth for

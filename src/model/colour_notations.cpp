@@ -2,13 +2,23 @@
 #include "model/colour_notations.h"
 
 #include "model/colour_spaces.h"
+#include "model/css_colour.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-constexpr int MostDecimals = 3;
+// Places are added until the text reads back as the colour; six is never needed.
+constexpr int LastResortDecimals = 6;
+
+// Whether a reader of the web's notations gets `colour` back from `text`, as this
+// program's own reader, which works in exact fractions, does.
+bool ReadsBackAs(const std::string& text, const TPaletteEntry& colour)
+{
+    const auto read = FindCssColour(text);
+    return read && ToBytes(*read) == colour;
+}
 
 // `value` with `decimals` places, trailing zeros and a lone "-0" dropped.
 std::string Number(double value, int decimals)
@@ -54,8 +64,9 @@ std::string HslNotation(const TPaletteEntry& colour)
     const Hsl hsl = SrgbToHsl(FromBytes(colour));
     for (int d = 0;; ++d) {
         const Hsl written{Hue(hsl.h, d), Rounded(hsl.s * 100, d), Rounded(hsl.l * 100, d)};
-        if (d == MostDecimals || ToBytes(HslToSrgb({written.h, written.s / 100, written.l / 100})) == colour)
-            return "hsl(" + Number(written.h, d) + " " + Number(written.s, d) + "% " + Number(written.l, d) + "%)";
+        std::string text =
+            "hsl(" + Number(written.h, d) + " " + Number(written.s, d) + "% " + Number(written.l, d) + "%)";
+        if (d == LastResortDecimals || ReadsBackAs(text, colour)) return text;
     }
 }
 
@@ -65,8 +76,8 @@ std::string OklchNotation(const TPaletteEntry& colour)
     for (int d = 0;; ++d) {
         const double lightness = Rounded(lch.l * 100, d), chroma = Rounded(lch.c, d + 2);
         const double hue = chroma == 0 ? 0 : Hue(lch.h, d);
-        // A reader brings a colour just outside sRGB back by gamut mapping, as this does.
-        if (d == MostDecimals || ToBytes(GamutMapToSrgb(OkLch{lightness / 100, chroma, hue})) == colour)
-            return "oklch(" + Number(lightness, d) + "% " + Number(chroma, d + 2) + " " + Number(hue, d) + ")";
+        // A reader brings a colour just outside sRGB back by gamut mapping.
+        std::string text = "oklch(" + Number(lightness, d) + "% " + Number(chroma, d + 2) + " " + Number(hue, d) + ")";
+        if (d == LastResortDecimals || ReadsBackAs(text, colour)) return text;
     }
 }

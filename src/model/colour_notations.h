@@ -11,8 +11,10 @@
 //   "#30C0C0"                 the code the window shows;
 //   "rgb(48 192 192)"         the modern, space-separated form, without commas;
 //   "hsl(180 60% 47.1%)"      and "oklch(73.4% 0.112 194.8)": the fewest decimals that give
-//                             the same bytes back (up to three for hsl, and for oklch three
-//                             for the lightness and hue, five for the chroma).
+//                             the same bytes back from a reader that works as the web's do
+//                             (FindCssColour): rgb, hsl and hwb in exact fractions, halves
+//                             rounded up. oklch's chroma takes two places more than its
+//                             lightness and hue.
 // Numbers use a dot in every locale; an achromatic colour has hue 0 (the hue is powerless).
 std::string HexNotation(const TPaletteEntry& colour);
 std::string RgbNotation(const TPaletteEntry& colour);

@@ -12,18 +12,26 @@
 // - `#RGB`, `#RGBA`, `#RRGGBB`, `#RRGGBBAA`;
 // - `rgb()`/`rgba()` and `hsl()`/`hsla()` in the comma and the space syntaxes, `hwb()`,
 //   `lab()`, `lch()`, `oklab()`, `oklch()`: numbers, percentages, `none` where the space
-//   syntax allows it, hues in deg, rad, grad or turn, and `/ alpha`. Components are held
-//   where the web holds them (rgb within 0..255, lightness within its range, chroma and
-//   saturation from 0); a colour still outside sRGB is gamut mapped (GamutMapToSrgb);
-// - a palette file's row: a line that starts with three whole numbers 0..255;
+//   syntax allows it, hues in deg, rad, grad or turn (turned round however large), `/ alpha`
+//   and comments. Components are held where the web holds them (rgb within 0..255,
+//   lightness within its range, chroma and saturation from 0; hwb's whiteness and blackness
+//   unbounded); a colour still outside sRGB is gamut mapped (GamutMapToSrgb). rgb(), hsl()
+//   and hwb() are worked out in exact fractions, so that a component's byte is the nearest
+//   one with halves rounded up, as the web's readers give it;
+// - a palette file's row: a line that starts with three whole numbers 0..255, in a text
+//   that looks like a palette (its header, several rows, or the row alone);
+// - `0x` and six digits, as a program's source writes a colour;
 // - the hexadecimal digits alone, when they are the whole text: six or eight digits, or
 //   three or four mixing letters and figures ("3CC", but not "bad" nor "123"); within other
-//   text six or eight digits mixing letters and figures, so that neither words ("decade")
-//   nor numbers ("123456") pass for colours;
+//   text six digits mixing letters and figures, so that neither words ("decade"), numbers
+//   ("123456") nor commits ("3f2a1b9c") pass for colours;
 // - the web's named colours, but only in text that holds none of the notations above,
 //   since prose is full of them ("orange", "tan").
 //
 // Codes count only as whole tokens: letters, figures, '-' and '_' around them make them
-// part of a word ("page.html#fff", "palette-red", "badge"). `transparent`, `currentcolor`
+// part of a word ("page.html#fff", "palette-red", "badge"). Nor do they count in an address,
+// a path, a file name or a query ("https://exemple.fr/#fade", "img/ab12cd.png", "?v=3f2a1b"),
+// as the target of an attribute or a url() (`href="#bad"`), nor as an element's name in a
+// style sheet ("#feed {"). `transparent`, `currentcolor`
 // and text without a colour give nothing.
 std::optional<Srgb> FindCssColour(std::string_view text);

@@ -2,6 +2,10 @@
 #include "model/mockup_page.h"
 
 #include "model/colour_exports.h"
+#include "model/contrast.h"
+#include "model/palette.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -10,7 +14,9 @@ namespace {
 // gap of Fond between them; the title, the bullets, the triangles, the article headings and
 // the first side box's text in Tonique; the photograph's frame and the box behind the
 // second article in the third colour; every other text in Typo. The buttons keep the
-// mock-up's grey, the rule under them its dark green, the rules between articles black.
+// mock-up's grey, the rule under them its dark green, the rules between articles and the
+// buttons' edges black, the dots on the buttons Tonique, each where it keeps 3:1 against
+// what touches it (@...@ marks where StructuralColours puts them).
 // Headings are large text (22 px bold and more), every other text is normal text, as the
 // contrast report counts them.
 constexpr const char* PageBody = R"page(
@@ -64,7 +70,7 @@ constexpr const char* PageBody = R"page(
       grid-area: menu;
       margin: 0 1.5rem;
       padding: 1rem 0;
-      border-bottom: 2px solid #001C00;
+      border-bottom: 2px solid @filet-menu@;
     }
     nav ul {
       display: flex;
@@ -79,7 +85,7 @@ constexpr const char* PageBody = R"page(
       align-items: center;
       gap: 0.5rem;
       padding: 0.25rem 1rem;
-      border: 1px solid #000000;
+      border: 1px solid @bord-bouton@;
       background: #CFC8CF;
       color: var(--typo);
       text-decoration: none;
@@ -89,7 +95,7 @@ constexpr const char* PageBody = R"page(
       width: 0.6rem;
       height: 0.6rem;
       border-radius: 50%;
-      background: var(--tonique);
+      background: @pastille@;
     }
     a:focus-visible { outline: 3px solid var(--typo); outline-offset: 2px; }
     aside {
@@ -117,13 +123,13 @@ constexpr const char* PageBody = R"page(
       grid-template-columns: 1fr auto;
       gap: 1.5rem;
       padding-bottom: 1rem;
-      border-bottom: 2px solid #000000;
+      border-bottom: 2px solid @filet@;
     }
     figure { justify-self: start; margin: 0; border: 0.375rem solid var(--troisieme); }
     figure svg { display: block; width: 9rem; height: 13.4rem; }
     .colonnes { display: grid; grid-template-columns: 1fr 1fr; }
     .colonnes article { padding: 1rem 1.5rem 0 0; }
-    .colonnes article + article { padding: 1rem 0 0 1.5rem; border-left: 2px solid #000000; }
+    .colonnes article + article { padding: 1rem 0 0 1.5rem; border-left: 2px solid @filet@; }
     .encadre { padding: 1rem; background: var(--troisieme); }
     footer { grid-area: pied; padding: 1rem 1.5rem; font-size: 0.875rem; text-align: center; }
     @media (max-width: 40rem) {
@@ -217,7 +223,39 @@ constexpr const char* PageBody = R"page(
 </html>
 )page";
 
+constexpr double NonTextContrast = 3;
+constexpr TPaletteEntry ButtonGrey{0xCF, 0xC8, 0xCF};
+constexpr TPaletteEntry RuleGreen{0x00, 0x1C, 0x00};
+constexpr TPaletteEntry Black{0, 0, 0};
+constexpr TPaletteEntry White{255, 255, 255};
+
+// The mock-up's own colour where it keeps 3:1 against `ground`; else the first role that
+// does, else black or white, whichever stands out more.
+TPaletteEntry Kept(const TPaletteEntry& own, const TPaletteEntry& ground, std::initializer_list<TPaletteEntry> roles)
+{
+    if (ContrastRatio(own, ground) >= NonTextContrast) return own;
+    for (const TPaletteEntry& role : roles)
+        if (ContrastRatio(role, ground) >= NonTextContrast) return role;
+    return ContrastRatio(Black, ground) >= ContrastRatio(White, ground) ? Black : White;
+}
+
+void Replace(std::string& text, const std::string& marker, const std::string& by)
+{
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
+        text.replace(at, marker.size(), by);
+}
+
 } // namespace
+
+MockupStructure StructuralColours(const RoleColours& roleColours)
+{
+    const auto role = [&](TRole r) { return EntryFromColourValue(roleColours[r]); };
+    const TPaletteEntry fond = role(roFond), typo = role(roTypo), tonique = role(roTonique);
+    // The rules and the buttons' edges lie on Fond; the dots on the buttons' grey.
+    const TPaletteEntry rule = Kept(Black, fond, {typo, tonique, role(roDominante)});
+    return {Kept(RuleGreen, fond, {typo, tonique, role(roDominante)}), rule, rule,
+            Kept(tonique, ButtonGrey, {typo, role(roDominante), role(roTroisieme)})};
+}
 
 std::string MockupPage(const RoleColours& roleColours)
 {
@@ -227,5 +265,13 @@ std::string MockupPage(const RoleColours& roleColours)
                        "  <title>Mon site web</title>\n  <!-- " +
                        CompositionExportTitle(roleColours) + " -->\n  <style>\n";
     page += CssCustomProperties(CompositionNamedColours(roleColours));
-    return page + PageBody;
+    std::string body = PageBody;
+    const MockupStructure structure = StructuralColours(roleColours);
+    Replace(body, "@filet-menu@", CodeText(structure.menuRule));
+    Replace(body, "@filet@", CodeText(structure.rules));
+    Replace(body, "@bord-bouton@", CodeText(structure.buttonEdges));
+    // Tonique's dots stay its custom property while they keep it.
+    const bool tonique = structure.dots == EntryFromColourValue(roleColours[roTonique]);
+    Replace(body, "@pastille@", tonique ? "var(--tonique)" : CodeText(structure.dots));
+    return page + body;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/palette.h"
 #include "model/roles.h"
 
 #include <array>
@@ -14,8 +15,19 @@
 // Its colours are the five custom properties of the CSS export (--fond, --dominante,
 // --tonique, --troisieme, --typo) and each region takes the role the mock-up gives it, so
 // every text lies on the same ground, at the same size, as in the preview: the preview's
-// contrast report judges the page's own text. The buttons' grey, the rules and the
-// photograph keep the mock-up's own colours.
+// contrast report judges the page's own text. The buttons' grey and the photograph keep the
+// mock-up's own colours; the rules, the buttons' edges and the dots on the buttons keep theirs
+// only where they stand out 3:1 from what they lie on (StructuralColours).
 //
 // `roleColours` are colour references indexed by TRole (red in the lowest byte). UTF-8.
 std::string MockupPage(const RoleColours& roleColours);
+
+// The colours that draw the page's structure. Each is the mock-up's own (the dark green rule
+// under the menu, black rules between articles and round the buttons, Tonique dots on the
+// buttons' grey) where it keeps 3:1 against what it lies on, a non-text contrast a reader
+// needs to see it; else the first role that does (Typo, Tonique, Dominante for what lies on
+// Fond; Typo, Dominante, the third colour for the dots), else black or white.
+struct MockupStructure {
+    TPaletteEntry menuRule, rules, buttonEdges, dots;
+};
+MockupStructure StructuralColours(const RoleColours& roleColours);

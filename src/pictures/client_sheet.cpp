@@ -195,7 +195,7 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
               SheetFont(11));
-    PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l'une de l'autre"),
+    PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l’une de l’autre"),
                      QStringLiteral("Couleur"), PaletteSheetRows(sheet.palette, sheet.hue));
     const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
     PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
@@ -209,8 +209,8 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     page.text(layout.mockupHeading, QStringLiteral("Maquette de la page"), SheetFont(12, true));
     page.picture(layout.mockup, mockup, SheetMockupScale);
     page.text(layout.mockupNote,
-              QStringLiteral("L'aperçu de la composition, agrandi %1 fois sans lissage : chaque point de l'aperçu "
-                             "est un carré de %1 × %1 points.")
+              QStringLiteral("La maquette de la composition, agrandie %1 fois, sans adoucir les pixels\u00a0: "
+                             "chaque pixel de l’aperçu est un carré de %1 × %1 pixels.")
                   .arg(SheetMockupScale),
               SheetFont(9), Muted, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     for (int k = 0; k < RoleCount; ++k) {

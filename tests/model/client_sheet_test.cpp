@@ -99,7 +99,8 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
     EXPECT_EQ(names, (std::vector<std::string>{"Fond de page #050505", "Dominante #010101", "Tonique #020202",
                                                "3ème couleur #030303", "Typographie #040404"}));
     EXPECT_EQ(BaseColourLine(180, 75, 40, {48, 192, 192}),
-              "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 40");
+              "Couleur de base #30C0C0\u00a0: teinte 180°, saturation 75, luminosité 40 (curseurs de Quillane, de 0 "
+              "à 100)");
 }
 
 TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)

@@ -32,7 +32,6 @@ TEST(ParseColourCode, TheFirstThreeFormsAndWhatStaysRefused)
         {"#30C0C", std::nullopt},
         {"#30C0C0C", std::nullopt},
         {"#30G0C0", std::nullopt},
-        {"0x30C0C0", std::nullopt},
         {"bleu", std::nullopt},
         {"rgb(1, 2)", std::nullopt},
         {"rgb(1, 2, 3", std::nullopt},
@@ -49,6 +48,7 @@ TEST(ParseColourCode, TheFirstThreeFormsAndWhatStaysRefused)
         {"rgb(1 2 3)", TPaletteEntry{1, 2, 3}},
         {"rgb(1, 2, 3);", TPaletteEntry{1, 2, 3}},
         {"#30C0C0 et plus", TPaletteEntry{48, 192, 192}},
+        {"0x30C0C0", TPaletteEntry{48, 192, 192}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseColourCode(c.text), c.colour) << '"' << c.text << '"';
 }

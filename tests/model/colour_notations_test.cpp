@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,50 @@ TEST(ColourNotations, EveryNotationReadsBackAsTheSameBytes)
         for (int g = 3; g < 256; g += 23)
             for (int b = 7; b < 256; b += 31) expectRoundTrip(TPaletteEntry{r, g, b}, &HslNotation, &OklchNotation);
     for (int v = 0; v < 256; ++v) expectRoundTrip(TPaletteEntry{v, v, v}, &HslNotation, &OklchNotation);
+}
+
+// Every colour there is, in the notations a designer copies most: a reader of the web's
+// notations must get the very bytes back. (230, 76, 230) once came back 77 green from a
+// rounded hsl(). The reds are shared out between the processors.
+TEST(ColourNotations, AllColoursReadBackInHexRgbAndHsl)
+{
+    EXPECT_EQ(ParseColourCode(HslNotation({230, 76, 230})), (TPaletteEntry{230, 76, 230}));
+    std::atomic<int> nextRed = 0;
+    std::mutex failuresLock;
+    std::vector<std::string> failures;
+    const auto check = [&] {
+        for (int r = nextRed++; r < 256; r = nextRed++)
+            for (int g = 0; g < 256; ++g)
+                for (int b = 0; b < 256; ++b) {
+                    const TPaletteEntry colour{r, g, b};
+                    for (std::string (*write)(const TPaletteEntry&) : {&HexNotation, &RgbNotation, &HslNotation}) {
+                        std::string text = write(colour);
+                        if (ParseColourCode(text) == colour) continue;
+                        const std::scoped_lock lock(failuresLock);
+                        failures.push_back(std::move(text) + " for " + CodeText(colour));
+                    }
+                }
+    };
+    std::vector<std::thread> threads(std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
+    for (std::thread& thread : threads) thread = std::thread(check);
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(failures.size(), 0u);
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 10); ++i) ADD_FAILURE() << failures[i];
+}
+
+// oklch() goes through cube roots and gamut mapping, hence a lattice one byte in three wide.
+TEST(ColourNotations, OklchReadsBackOnADenseLattice)
+{
+    long failures = 0;
+    for (int r = 0; r < 256; r += 3)
+        for (int g = 1; g < 256; g += 3)
+            for (int b = 2; b < 256; b += 3) {
+                const TPaletteEntry colour{r, g, b};
+                const std::string text = OklchNotation(colour);
+                if (ParseColourCode(text) != colour && ++failures <= 10)
+                    ADD_FAILURE() << text << " for " << r << ' ' << g << ' ' << b;
+            }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

@@ -184,6 +184,44 @@ TEST(CssColour, NoColourInsideWords)
     });
 }
 
+// In copied pages, style sheets, sources and notes, a code counts where a designer means a
+// colour: not where it names a link's target, an element, a file or a version.
+TEST(CssColour, CodesOnlyWhereAColourIsMeant)
+{
+    ExpectColours({
+        {"<a href=\"#bad\">lien</a>", std::nullopt},
+        {"<a href='#bad'>lien</a> <span style=\"color:#30C0C0\">", Teal},
+        {"<rect fill=\"url(#a1b2c3)\"/>", std::nullopt},
+        {"https://exemple.fr/#fade", std::nullopt},
+        {"https://exemple.fr/page?fond=#fade", std::nullopt},
+        {"#feed { color: #30C0C0; }", Teal},
+        {"#feed, #bad {\n  margin: 0;\n}", std::nullopt},
+        {"#fade.actif a", std::nullopt},
+        {"#bad:hover", std::nullopt},
+        {"<link href=\"style.css?v=3f2a1b\">", std::nullopt},
+        {"<img src=\"img/ab12cd.png\">", std::nullopt},
+        {"ab12cd.png", std::nullopt},
+        {"C:\\images\\ab12cd\\fond", std::nullopt},
+        {"commit 3f2a1b9c dans main", std::nullopt},
+        {"Tél. 06 12 34 56 78\nFond : #30C0C0", Teal},
+        {"06 12 34 56 78", std::nullopt},
+        {"Note\n48 192 192 fond\nà revoir", std::nullopt}, // one row in prose is no palette
+        {"48 192 192 fond\n255 0 0 titre", Teal},
+        {"GIMP Palette\n48 192 192\n", Teal},
+        // What reads and should.
+        {"0x30C0C0", Teal},
+        {"const QRgb fond = 0x30c0c0;", Teal},
+        {"La couleur du fond : #30C0C0.", Teal},
+        {"#30C0C0, #FF0000", Teal},
+        {"a { color:#30C0C0 }", Teal},
+        {"a{color:#30C0C0}", Teal},
+        {".bouton { background: #30C0C0 !important; }", Teal},
+        {"--fond: #30C0C0;", Teal},
+        {"Fond (#30C0C0)", Teal},
+        {"\"#30C0C0\"", Teal},
+    });
+}
+
 TEST(CssColour, GarbageEndsCleanly)
 {
     for (const std::string& text :
@@ -201,6 +239,82 @@ TEST(CssColour, GarbageEndsCleanly)
     EXPECT_EQ(ParseColourCode("rgb(1e-999999 " + std::string(400, '9') + " -" + std::string(400, '9') + ")"),
               (TPaletteEntry{0, 255, 0}));
     EXPECT_EQ(ParseColourCode("oklch(2 1e308 1e308)"), (TPaletteEntry{255, 255, 255}));
+}
+
+} // namespace
+
+namespace {
+
+// Bytes worked out in whole numbers from the sector formula of HSL (chroma, second largest
+// component, lightness offset): hsl(h s% l%) with whole figures, halves rounded up.
+TPaletteEntry HslInWholeNumbers(int h, int s, int l)
+{
+    // Everything in 1/600000ths of the 0..1 range.
+    const int chroma = (100 - std::abs(2 * l - 100)) * s * 60;
+    const int second = (100 - std::abs(2 * l - 100)) * s * (60 - std::abs(h % 120 - 60));
+    const int offset = l * 6000 - chroma / 2;
+    int c[3] = {0, 0, 0};
+    const int sector = h / 60;
+    const int order[6][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {0, 2}}; // largest, second
+    c[order[sector][0]] = chroma;
+    c[order[sector][1]] = second;
+    const auto byte = [&](int v) { return int((255LL * (v + offset) * 2 + 600000) / 1200000); };
+    return {byte(c[0]), byte(c[1]), byte(c[2])};
+}
+
+// hwb(h w% b%) the same way: the pure hue mixed with white and black.
+TPaletteEntry HwbInWholeNumbers(int h, int w, int b)
+{
+    if (w + b >= 100) {
+        const int grey = int((255LL * w * 2 + (w + b)) / (2 * (w + b)));
+        return {grey, grey, grey};
+    }
+    int pure[3] = {0, 0, 0}; // in 1/60ths
+    const int order[6][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {0, 2}};
+    pure[order[h / 60][0]] = 60;
+    pure[order[h / 60][1]] = 60 - std::abs(h % 120 - 60);
+    const auto byte = [&](int p) { return int((255LL * (p * (100 - w - b) + w * 60) * 2 + 6000) / 12000); };
+    return {byte(pure[0]), byte(pure[1]), byte(pure[2])};
+}
+
+TEST(CssColour, HalvesRoundUpAsTheWebReadsThem)
+{
+    ExpectColours({
+        {"hsl(0 75% 40%)", TPaletteEntry{0xB3, 0x1A, 0x1A}},
+        {"hwb(0 0% 70%)", TPaletteEntry{0x4D, 0, 0}},
+        {"rgb(16.5 0 0)", TPaletteEntry{0x11, 0, 0}},
+        {"rgb(16.49999999999999999 0 0)", TPaletteEntry{0x10, 0, 0}},
+        {"hwb(120 30% 50%)", TPaletteEntry{77, 128, 77}},
+        {"hsl(120 30% 50%)", TPaletteEntry{89, 166, 89}},
+        {"hsl(0 -50% 40%)", TPaletteEntry{102, 102, 102}},
+        {"hwb(90 50% 50%)", TPaletteEntry{128, 128, 128}},
+        {"rgb(20% none none)", TPaletteEntry{51, 0, 0}},
+        {"rgb(50% 10% 30%)", TPaletteEntry{128, 26, 77}},
+        {"hsl(0.5turn 75% 40%)", TPaletteEntry{0x1A, 0xB3, 0xB3}},
+        {"hsl(200grad 75% 40%)", TPaletteEntry{0x1A, 0xB3, 0xB3}},
+        // Negative whiteness or blackness is kept, and the colour out of sRGB gamut mapped.
+        {"hwb(67.456grad 34.28% -4.51%)", TPaletteEntry{255, 255, 255}},
+        // Hues turn round however large; comments inside a function are blanks.
+        {"hsl(1e30 100% 50%)", HslInWholeNumbers(280, 100, 50)}, // 10^30 = 280 modulo 360
+        {"hsl(-3600000000000000000240 100% 50%)", HslInWholeNumbers(120, 100, 50)},
+        {"hsl(1000000000000000000.25turn 75% 40%)", HslInWholeNumbers(90, 75, 40)},
+        {"hwb(-1e7 0% 0%)", HwbInWholeNumbers(80, 0, 0)}, // -10^7 = 80 modulo 360
+        {"rgb(1 /* rouge */ 2 3)", TPaletteEntry{1, 2, 3}},
+        {"hsl(/**/120/* h */ 30%/**/50%)", TPaletteEntry{89, 166, 89}},
+        {"rgb(1 /* 2 3)", std::nullopt},
+    });
+}
+
+TEST(CssColour, WholeFigureHslAndHwbGiveTheirExactBytes)
+{
+    for (int h = 0; h < 360; h += 5)
+        for (int s = 0; s <= 100; ++s)
+            for (int l = 0; l <= 100; ++l) {
+                const std::string figures =
+                    std::to_string(h) + " " + std::to_string(s) + "% " + std::to_string(l) + "%)";
+                ASSERT_EQ(ParseColourCode("hsl(" + figures), HslInWholeNumbers(h, s, l)) << "hsl(" << figures;
+                ASSERT_EQ(ParseColourCode("hwb(" + figures), HwbInWholeNumbers(h, s, l)) << "hwb(" << figures;
+            }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "model/mockup_page.h"
 
 #include "model/colour_exports.h"
+#include "model/contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,48 @@ TEST(MockupPage, LandmarksAndHeadingsInOrder)
     for (std::size_t k = 1; k < levels.size(); ++k) EXPECT_LE(levels[k][0], levels[k - 1][0] + 1) << k;
     // The photograph is described; the logo is an ornament.
     EXPECT_NE(page.find("role=\"img\" aria-label=\""), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The page's structure stays visible on every composition: rules, buttons' edges and dots
+// stand out 3:1 from what they lie on, and keep the mock-up's own colours where they can.
+TEST(MockupPage, StructureStandsOutOnLightAndDarkCompositions)
+{
+    const TPaletteEntry grey{0xCF, 0xC8, 0xCF};
+    struct Case {
+        const char* what;
+        RoleColours roles; // indexed by TRole: Dominante, Tonique, 3ème couleur, Typo, Fond
+        bool ownRules;     // the dark green and black rules are kept
+    };
+    const Case cases[] = {
+        {"initial", InitialRoles(), true},
+        {"dark ground", {0x00503010, 0x00D0C8C0, 0x00406020, 0x00F0F0F0, 0x00201810}, false},
+        {"black ground", {0x00333333, 0x00CFC8CF, 0x00555555, 0x00FFFFFF, 0x00000000}, false},
+        {"mid grey ground: black still stands out", {0x00777777, 0x00888888, 0x00666666, 0x00707070, 0x00767676}, true},
+        {"no role stands out from the ground", {0x00252525, 0x00282828, 0x00222222, 0x00303030, 0x00202020}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPaletteEntry fond = EntryFromColourValue(c.roles[roFond]);
+        const MockupStructure s = StructuralColours(c.roles);
+        for (const TPaletteEntry& onFond : {s.menuRule, s.rules, s.buttonEdges})
+            EXPECT_GE(ContrastRatio(onFond, fond), 3);
+        EXPECT_GE(ContrastRatio(s.dots, grey), 3);
+        EXPECT_EQ(s.menuRule == (TPaletteEntry{0, 0x1C, 0}), c.ownRules);
+        EXPECT_EQ(s.rules == (TPaletteEntry{0, 0, 0}), c.ownRules);
+        const std::string page = MockupPage(c.roles);
+        EXPECT_NE(page.find("border-bottom: 2px solid " + CodeText(s.menuRule) + ";"), std::string::npos);
+        EXPECT_NE(page.find("border-left: 2px solid " + CodeText(s.rules) + ";"), std::string::npos);
+        EXPECT_EQ(page.find('@' + std::string("filet")), std::string::npos);
+    }
+    // Where Tonique stands out from the grey, the dots stay Tonique's custom property.
+    RoleColours blueDots = InitialRoles();
+    blueDots[roTonique] = 0x00800000; // #000080
+    EXPECT_EQ(StructuralColours(blueDots).dots, (TPaletteEntry{0, 0, 0x80}));
+    EXPECT_NE(MockupPage(blueDots).find("border-radius: 50%;\n      background: var(--tonique);"), std::string::npos);
 }
 
 } // namespace

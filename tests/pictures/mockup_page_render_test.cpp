@@ -2,7 +2,9 @@
 // The mock-up's web page as tools read it: tidy validates it, and headless Chromium draws
 // it; each region of the screenshot must show its role's colour, and every text of the page
 // must be one the preview's contrast report judges (same colour, ground and size).
+#include "model/contrast.h"
 #include "model/mockup_page.h"
+#include "model/palette.h"
 #include "pictures/mockup_contrast.h"
 #include "pictures/mockup_templates.h"
 
@@ -94,7 +96,7 @@ constexpr const char* Probe = R"js(<script>
   const rect = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
   const regions = {};
   for (const s of ["header", "h1", "nav", "nav a", "aside section", "aside section + section", "aside .breve",
-                   "main", ".une p", "figure", ".encadre", "footer"])
+                   "main", ".une", ".une p", ".colonnes article + article", "figure", ".encadre", "footer"])
     regions[s] = rect(document.querySelector(s));
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
@@ -193,7 +195,7 @@ protected:
     // The page with the probe, as the browser lays it out at the screenshot's size.
     QJsonObject Probed()
     {
-        std::string page = MockupPage(Roles);
+        std::string page = MockupPage(roles);
         page.insert(page.rfind("</body>"), Probe);
         const ProgramRun run = Browse({"--dump-dom"}, WritePage(dir, "sonde.html", page));
         const QString dom = QString::fromUtf8(run.out);
@@ -212,7 +214,7 @@ protected:
     QImage Screenshot(int height)
     {
         const QString shot = dir.filePath("page.png");
-        const ProgramRun run = Browse({"--screenshot=" + shot}, WritePage(dir, "page.html", MockupPage(Roles)), height);
+        const ProgramRun run = Browse({"--screenshot=" + shot}, WritePage(dir, "page.html", MockupPage(roles)), height);
         QImage picture(shot);
         EXPECT_FALSE(picture.isNull()) << run.err.toStdString();
         if (qEnvironmentVariableIsSet("QUILLANE_PAGE_SHOT")) picture.save(qEnvironmentVariable("QUILLANE_PAGE_SHOT"));
@@ -221,6 +223,7 @@ protected:
 
     QString chromium;
     QTemporaryDir dir;
+    RoleColours roles = Roles;
 };
 
 Rect RegionOf(const QJsonObject& probe, const char* selector)
@@ -281,7 +284,6 @@ TEST_F(MockupPageInBrowser, EachRegionShowsItsRolesColour)
         {"h1", roTonique, 400},
         {"aside .breve", roTonique, 100},
         {"aside section + section", roTonique, 20}, // the triangle before its heading
-        {"nav a", roTonique, 20},                   // the bullet
         {"nav a", roTypo, 20},
         {".une p", roTypo, 100},
         {".encadre", roTypo, 100},
@@ -290,6 +292,46 @@ TEST_F(MockupPageInBrowser, EachRegionShowsItsRolesColour)
     // clang-format on
     for (const Ink& ink : inks)
         EXPECT_GE(Count(shot, at(ink.selector), RoleRgb(ink.role)), ink.atLeast) << ink.selector;
+    // The bullets: Tonique where it stands out from the buttons' grey, else what stands in for it.
+    const TPaletteEntry dots = StructuralColours(Roles).dots;
+    EXPECT_GE(Count(shot, button, qRgb(dots.R, dots.G, dots.B)), 20);
+}
+
+// On a dark composition the mock-up's dark green and black rules would vanish, and so would
+// Tonique dots close to the buttons' grey: what the browser draws stands out 3:1 all the same.
+TEST_F(MockupPageInBrowser, ItsStructureStandsOutOnADarkComposition)
+{
+    roles = {
+        0x00503010, // Dominante #103050
+        0x00D0C8C0, // Tonique #C0C8D0, 1.1:1 on the buttons' grey
+        0x00406020, // 3ème couleur #206040
+        0x00F0F0F0, // Typo #F0F0F0
+        0x00201810, // Fond #101820
+    };
+    const QJsonObject probe = Probed();
+    ASSERT_FALSE(probe.isEmpty());
+    const QImage shot = Screenshot(probe["height"].toInt());
+    const auto at = [&](const char* selector) { return RegionOf(probe, selector); };
+    const TPaletteEntry fond = EntryFromColourValue(roles[roFond]);
+    const auto entry = [](QRgb c) { return TPaletteEntry{qRed(c), qGreen(c), qBlue(c)}; };
+    struct Mark {
+        const char* what;
+        int x, y;
+    };
+    const Rect button = at("nav a"), second = at(".colonnes article + article");
+    const Mark onFond[] = {
+        {"rule under the buttons", at("nav").left + 4, at("nav").bottom() - 1},
+        {"rule under the first article", at(".une").left + 4, at(".une").bottom() - 1},
+        {"rule between the articles", second.left, second.top + second.height / 2},
+        {"button's edge", button.left, button.top + button.height / 2},
+    };
+    for (const Mark& m : onFond) {
+        const TPaletteEntry drawn = entry(shot.pixel(m.x, m.y));
+        EXPECT_GE(ContrastRatio(drawn, fond), 3) << m.what << ": " << CodeText(drawn);
+    }
+    const TPaletteEntry dots = StructuralColours(roles).dots;
+    EXPECT_GE(ContrastRatio(dots, entry(ToRgb(MockupButtonFace))), 3);
+    EXPECT_GE(Count(shot, button, qRgb(dots.R, dots.G, dots.B)), 20);
 }
 
 TEST_F(MockupPageInBrowser, ItsTextIsWhatTheContrastReportJudges)

@@ -49,17 +49,18 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
 {
     struct Source {
         QMenu* menu;
+        const char* fileName; // the name the dialog suggests, before its suffix
         std::function<std::string()> title;
         std::function<std::vector<NamedColour>()> colours;
     };
     const Source sources[] = {
-        {paletteMenu,
+        {paletteMenu, "palette",
          [r = &routines] {
              const BaseColour base = r->baseColour();
              return PaletteExportTitle(base.hue, base.saturation, base.luminosity);
          },
          [r = &routines] { return PaletteNamedColours(r->palette()); }},
-        {compositionMenu, [r = &routines] { return CompositionExportTitle(r->roleColours()); },
+        {compositionMenu, "composition", [r = &routines] { return CompositionExportTitle(r->roleColours()); },
          [r = &routines] { return CompositionNamedColours(r->roleColours()); }},
     };
     for (const Source& source : sources) {
@@ -67,7 +68,12 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
         for (const ExportFormat& format : ExportFormats) {
             const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
-                    [this, text, &format] {
+                    [this, text, &format, name = source.fileName] {
+                        // Titled and named as the web page's export is: the entry without its dots.
+                        QString title = QString::fromUtf8(format.saveText);
+                        title.chop(1);
+                        dialog()->setWindowTitle(title);
+                        dialog()->selectFile(QLatin1String(name) + QLatin1String(format.suffix));
                         exportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
                     });
         }
@@ -97,8 +103,8 @@ void ColourExportMenus::exportFile(const QString& filter, const QString& suffix,
     const QString chosen = questions.chooseFile(dialog());
     if (chosen.isEmpty()) return;
     const QString path = ExportSaveName(chosen, suffix);
-    // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
+    // A file that exists is asked about here, whether the dialog saw its name or not.
+    if (QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure = SaveFileAtomically(path, write()))
         questions.showMessage(QMessageBox::Critical, *failure);
 }

@@ -54,8 +54,8 @@ void MockupPageExport::exportPage()
     const QString chosen = questions.chooseFile(dialog());
     if (chosen.isEmpty()) return;
     const QString path = PageSaveName(chosen);
-    // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
+    // A file that exists is asked about here, whether the dialog saw its name or not.
+    if (QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure =
             SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(routines.roleColours()))))
         questions.showMessage(QMessageBox::Critical, *failure);

@@ -34,8 +34,8 @@ void TDepart::bSauveCompoClick(QObject*)
     const QString chosen = questions.chooseFile(SD());
     if (chosen.isEmpty()) return;
     const QString path = CompositionSaveName(chosen);
-    // The dialog asked about the name it was given; a name it never saw is asked about here.
-    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
+    // A file that exists is asked about here, whether the dialog saw its name or not.
+    if (QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure = SaveCompositionFile(path, RoleColour))
         questions.showMessage(QMessageBox::Critical, *failure);
 }

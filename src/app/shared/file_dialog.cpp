@@ -8,6 +8,9 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 {
     auto* dialog = new QFileDialog(parent);
     dialog->setAcceptMode(mode);
+    // A file that exists is asked about by the window's own question, in the same words
+    // whether the name was chosen as it is or completed with its extension.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // The completer is made with the dialog's own widgets, which a desktop's
     // native dialog never builds: it is looked for when the dialog closes.
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {

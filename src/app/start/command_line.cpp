@@ -55,7 +55,7 @@ constexpr Texts French = {
     "Afficher la version et quitter.",
     "fichier",
     "Composition à ouvrir (fichier .cmp), comme avec « Charger une composition ».",
-    "Un seul fichier à la fois : %1",
+    "Un seul fichier à la fois\u00a0: %1",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -80,17 +80,29 @@ QStringList WithoutToolkitOptions(const QStringList& arguments)
     return kept;
 }
 
-QString PlatformOption(const QStringList& arguments)
+namespace {
+
+// The value of Qt's option `name` ("-platform xcb", "--platform=xcb"), or nothing.
+QString ToolkitOptionValue(const QStringList& arguments, QLatin1String name)
 {
     for (qsizetype at = 1; at < arguments.size(); ++at) {
         bool valueAttached = false;
         const ToolkitOption* option = AsToolkitOption(arguments[at], &valueAttached);
-        if (!option || QLatin1String(option->name) != QLatin1String("platform")) continue;
+        if (!option || QLatin1String(option->name) != name) continue;
         if (valueAttached) return arguments[at].section(u'=', 1);
         return arguments.value(at + 1);
     }
     return {};
 }
+
+} // namespace
+
+QString PlatformOption(const QStringList& arguments)
+{
+    return ToolkitOptionValue(arguments, QLatin1String("platform"));
+}
+
+QString DisplayOption(const QStringList& arguments) { return ToolkitOptionValue(arguments, QLatin1String("display")); }
 
 bool UserSpeaksFrench()
 {
@@ -114,6 +126,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
     const QString program = QFileInfo(arguments.value(0, QStringLiteral("quillane"))).fileName();
+    // French puts a no-break space before a colon.
+    const QString separator = french ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
     CommandLine request;
     const auto stop = [&](int code, const QString& text, bool toStandardError) {
         request.exitCode = code;
@@ -122,14 +136,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         return request;
     };
     if (!parser.parse(WithoutToolkitOptions(arguments)))
-        return stop(1, program + QStringLiteral(": ") + parser.errorText() + u'\n', true);
+        return stop(1, program + separator + parser.errorText() + u'\n', true);
     if (parser.isSet(help)) return stop(0, parser.helpText(), false);
     if (parser.isSet(version))
         return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return stop(1, program + QStringLiteral(": ") + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n',
-                    true);
+        return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
     if (!files.isEmpty()) {
         // A file manager may hand over a URL; the name is made absolute before anything moves.
         const QUrl url(files.first());

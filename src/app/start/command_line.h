@@ -30,3 +30,5 @@ QStringList WithoutToolkitOptions(const QStringList& arguments);
 
 // The platform a -platform option names, or nothing.
 QString PlatformOption(const QStringList& arguments);
+// The X display a -display option names, or nothing.
+QString DisplayOption(const QStringList& arguments);

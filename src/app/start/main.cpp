@@ -39,6 +39,9 @@ Arguments ReadArguments(int argc, char* argv[], bool french)
     QTranslator qtFrench;
     if (french && LoadQtFrench(qtFrench)) QCoreApplication::installTranslator(&qtFrench);
     const QStringList arguments = QCoreApplication::arguments();
+    // "-display :1" names the X display as DISPLAY does, and the lines below say so.
+    if (const QString display = DisplayOption(arguments); !display.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("DISPLAY", display.toLocal8Bit());
     return {ReadCommandLine(arguments, french), PlatformOption(arguments)};
 }
 

@@ -7,7 +7,8 @@
 // to reinstall and an abort.
 
 // The line to print when nothing names a display: no DISPLAY, no WAYLAND_DISPLAY, no
-// QT_QPA_PLATFORM and no -platform option (`platformOption`). Empty when one is named.
+// QT_QPA_PLATFORM and no -platform option (`platformOption`); a -display option is taken
+// into DISPLAY before. Empty when one is named.
 QString NoDisplayLine(const QString& platformOption, bool french);
 
 // While alive, a failure of Qt's start-up to reach the named display prints the line

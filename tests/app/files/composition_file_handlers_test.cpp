@@ -86,7 +86,9 @@ TEST_F(CompositionFiles, TheInitialCompositionSavesAsTheReferenceFile)
     EXPECT_TRUE(questions.empty());
 }
 
-TEST_F(CompositionFiles, AnAppendedNameIsAskedAboutBeforeItIsReplaced)
+// The window asks about every file that exists, in its own words: the dialog's own question,
+// worded otherwise, is turned off.
+TEST_F(CompositionFiles, AnExistingFileIsAskedAboutBeforeItIsReplaced)
 {
     struct Case {
         const char* chosen;
@@ -97,10 +99,9 @@ TEST_F(CompositionFiles, AnAppendedNameIsAskedAboutBeforeItIsReplaced)
         bool written;
     };
     const Case cases[] = {
-        {"a.txt", "a.txt.cmp", false, false, false, true},
-        {"b.CMP", "b.CMP.cmp", true, false, true, false},
-        {"c.txt", "c.txt.cmp", true, true, true, true},
-        {"d.cmp", "d.cmp", true, false, false, true}, // the dialog asked already
+        {"a.txt", "a.txt.cmp", false, false, false, true}, {"b.CMP", "b.CMP.cmp", true, false, true, false},
+        {"c.txt", "c.txt.cmp", true, true, true, true},    {"d.cmp", "d.cmp", true, false, true, false},
+        {"e.cmp", "e.cmp", true, true, true, true},
     };
     for (const Case& c : cases) {
         questions.clear();
@@ -112,6 +113,7 @@ TEST_F(CompositionFiles, AnAppendedNameIsAskedAboutBeforeItIsReplaced)
         EXPECT_EQ(Contents(at(c.saved)).size(), c.written ? 173 : 7) << c.chosen;
         EXPECT_FALSE(QFile::exists(at(c.chosen)) && QString(c.chosen) != c.saved) << c.chosen;
     }
+    EXPECT_TRUE(w().SD()->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST_F(CompositionFiles, ReadingGivesTheSwatchesAndThePreviewTheFileColours)

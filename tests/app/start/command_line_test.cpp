@@ -61,8 +61,8 @@ TEST(CommandLine, HelpInFrenchUsesQtsFrenchWords)
 TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
 {
     const std::pair<QStringList, const char*> cases[] = {
-        {Line({"--couleur"}), "quillane: Option inconnue"},
-        {Line({"a.cmp", "b.cmp"}), "quillane: Un seul fichier à la fois : a.cmp b.cmp\n"},
+        {Line({"--couleur"}), "quillane\u00a0: Option inconnue"},
+        {Line({"a.cmp", "b.cmp"}), "quillane\u00a0: Un seul fichier à la fois\u00a0: a.cmp b.cmp\n"},
     };
     QTranslator qtFrench;
     const bool translated =
@@ -108,6 +108,10 @@ TEST(CommandLine, PlatformOptionIsFoundInEveryForm)
     EXPECT_EQ(PlatformOption(Line({"-platform", "xcb"})), "xcb");
     EXPECT_EQ(PlatformOption(Line({"--platform=offscreen", "a.cmp"})), "offscreen");
     EXPECT_EQ(PlatformOption(Line({"a.cmp"})), "");
+    // -display names an X display, which does as well as DISPLAY.
+    EXPECT_EQ(DisplayOption(Line({"-display", ":1", "a.cmp"})), ":1");
+    EXPECT_EQ(DisplayOption(Line({"--display=:2"})), ":2");
+    EXPECT_EQ(DisplayOption(Line({"-platform", "xcb"})), "");
 }
 
 } // namespace
