@@ -12,6 +12,8 @@
 #include "app/composition_drop.h"
 #include "app/context_menus.h"
 #include "app/depart.h"
+#include "app/keyboard/area_focus.h"
+#include "app/keyboard/window_keys_in_edits.h"
 #include "app/keyboard_routes.h"
 #include "app/mockup_page_export.h"
 #include "app/screen_pick_command.h"
@@ -40,4 +42,6 @@ void AddWindowFeatures(TDepart& window, UserQuestions& questions)
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);
+    new AreaFocus(window);
+    new WindowKeysInEdits(window);
 }
