@@ -325,6 +325,8 @@ TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
     w().userQuestions().chooseFile = [this, &exported](QFileDialog*) {
         return dir.filePath(QStringLiteral("export%1").arg(++exported));
     };
+    std::vector<QString> messages;
+    w().userQuestions().showMessage = [&messages](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
     std::vector<Entry> entries;
     const char* const exportsAndCopies[][2] = {
         {"Exporter en CSS…", nullptr},
@@ -364,8 +366,11 @@ TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closed";
         switch (entry.does) {
         case Does::CopiesColour: {
-            // As #RRGGBB, the first notation: the grid's row or the role's code as shown.
-            const QString code = entry.role < 0 ? w().Tcode->cell(2) : w().RoleSwatch(TRole(entry.role))->toolTip();
+            // As #RRGGBB, the first notation: the grid's row or the role's colour.
+            const unsigned role = entry.role < 0 ? 0 : RoleColour[entry.role]; // red in the low byte
+            const QString code = entry.role < 0 ? w().Tcode->cell(2)
+                                                : QString::asprintf("#%02X%02X%02X", role & 0xFF, (role >> 8) & 0xFF,
+                                                                    (role >> 16) & 0xFF);
             EXPECT_EQ(QGuiApplication::clipboard()->text().toUpper(), code);
             break;
         }
@@ -387,6 +392,7 @@ TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
         }
         }
     }
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(pointer.count, 0);
 }
 

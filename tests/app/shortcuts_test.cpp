@@ -93,7 +93,7 @@ std::vector<QKeySequence> HelpPageKeys()
 
 // Counts the window's commands that keys run, by their keys, instead of running them:
 // what each command does is tested with it, here only whether its key reaches it.
-class WindowKeysInEdits : public Shortcuts {
+class KeysInEdits : public Shortcuts {
 protected:
     void SetUp() override
     {
@@ -122,7 +122,7 @@ protected:
     std::map<QString, int> ran;
 };
 
-TEST_F(WindowKeysInEdits, EveryKeyOfTheHelpPageRunsItsCommandFromEachEdit)
+TEST_F(KeysInEdits, EveryKeyOfTheHelpPageRunsItsCommandFromEachEdit)
 {
     for (Edit* edit : edits()) {
         for (const QKeySequence& keys : HelpPageKeys()) {
@@ -140,7 +140,7 @@ TEST_F(WindowKeysInEdits, EveryKeyOfTheHelpPageRunsItsCommandFromEachEdit)
     }
 }
 
-TEST_F(WindowKeysInEdits, TheEditKeepsItsOwnCopyPasteSelectAllAndUndo)
+TEST_F(KeysInEdits, TheEditKeepsItsOwnCopyPasteSelectAllAndUndo)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (Edit* edit : edits()) {
