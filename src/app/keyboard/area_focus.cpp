@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard/area_focus.h"
 
-#include "app/depart.h"
+#include "app/window/depart.h"
 #include "widgets/focus_frame.h"
 #include "widgets/image.h"
 #include "widgets/speed_button.h"
