@@ -114,7 +114,10 @@ void KeyboardRoutes::bindButtonKeys()
         AddShortcut(&w, entry.keys, [button] { button->click(); });
         addRoute(button, QString::fromUtf8(entry.text) + QString::fromUtf8(PickKeys));
         // Each pick starts its steps afresh.
-        connect(button, &SpeedButton::clicked, this, [this] { step = -1; });
+        connect(button, &SpeedButton::clicked, this, [this] {
+            step = -1;
+            focusBeforeSteps = nullptr;
+        });
     }
 }
 
@@ -148,23 +151,44 @@ bool KeyboardRoutes::pickKey(const QKeyEvent* key)
     case Qt::Key_Right:
     case Qt::Key_Down:
         step = (step + 1) % PaletteSize; // the first colour first
-        w.C0MouseMove(PaletteShapes[step]);
+        showStep();
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
         step = (step < 0 ? 0 : step) + PaletteSize - 1; // the last colour first
         step %= PaletteSize;
-        w.C0MouseMove(PaletteShapes[step]);
+        showStep();
         return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: w.IMClick(w.IM); return true;
+    case Qt::Key_Enter:
+        w.IMClick(w.IM);
+        giveFocusBack();
+        return true;
     case Qt::Key_Escape:
         // As the pointer leaving for the window's background, then a click that ends the pick.
         w.FormMouseMove(&w);
         w.IMClick(w.IM);
+        giveFocusBack();
         return true;
     default: return false;
     }
+}
+
+void KeyboardRoutes::showStep()
+{
+    w.C0MouseMove(PaletteShapes[step]);
+    // The focus goes to the armed role's swatch, whose name reads the code it now shows:
+    // a screen reader speaks the swatch as the focus comes, then each change of its name.
+    Image* swatch = w.RoleSwatch(TRole(PickTarget));
+    if (QApplication::focusWidget() == swatch) return;
+    focusBeforeSteps = QApplication::focusWidget();
+    swatch->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardRoutes::giveFocusBack()
+{
+    if (focusBeforeSteps) focusBeforeSteps->setFocus(Qt::OtherFocusReason);
+    focusBeforeSteps = nullptr;
 }
 
 bool KeyboardRoutes::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QKeyEvent;
@@ -15,7 +16,9 @@ class TDepart;
 // window's other controls. While a role's eyedropper is armed, the arrow keys step
 // through the twelve palette colours as the pointer moving over the palette squares
 // would, Enter keeps the colour shown and Escape gives back the saved one; both end
-// the pick, whether the keyboard or the pointer began it.
+// the pick, whether the keyboard or the pointer began it. While the arrows step, the
+// focus is on the role's swatch, whose name reads the colour; Enter and Escape give it
+// back to the control that had it.
 class KeyboardRoutes : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +36,13 @@ private:
     void bindCodeRowKeys();
     void addButtonsToTabOrder();
     bool pickKey(const QKeyEvent* key);
+    void showStep(); // the palette colour of `step` shown in the armed role
+    void giveFocusBack();
 
     TDepart& w;
     QHash<const QWidget*, QString> keysByControl;
-    int step = -1; // the palette colour the arrows last showed in this pick
+    int step = -1;                      // the palette colour the arrows last showed in this pick
+    QPointer<QWidget> focusBeforeSteps; // where the focus was before the arrows moved it
 };
 
 // The About box's contact link, reached by Tab after its buttons; the focus shows

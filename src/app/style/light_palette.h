@@ -4,8 +4,9 @@
 class QPalette;
 class QWidget;
 
-// The light palette that the windows' fixed colours (blue captions, maroon "?",
-// cream panel, blue buttons of the About box) were chosen against.
+// The light palette that the windows' own colours (blue captions, maroon "?", cream
+// panel, blue buttons of the About box) were chosen against: fixed colours, the same
+// whatever the desktop's theme and style.
 const QPalette& LightPalette();
 
 // Gives `window` and every control in it the light palette, whatever the desktop's

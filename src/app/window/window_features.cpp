@@ -2,6 +2,8 @@
 #include "app/window/window_features.h"
 
 #include "app/keyboard/accessible_names.h"
+#include "app/keyboard/area_focus.h"
+#include "app/keyboard/window_keys_in_edits.h"
 #include "app/exports/client_sheet_export.h"
 #include "app/exports/colour_copy_menus.h"
 #include "app/drag_drop_paste/colour_drags.h"
@@ -89,4 +91,6 @@ void AddWindowFeatures(TDepart& window)
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);
+    new AreaFocus(window);
+    new WindowKeysInEdits(window);
 }

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -203,6 +204,48 @@ TEST_F(Accessibility, AboutBoxReadsItsNameWhole)
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Quil"), texts.end());
     EXPECT_EQ(of(box->Label3)->role(), QAccessible::Link);
     EXPECT_EQ(of(box->Label3)->text(QAccessible::Name), QString::fromUtf8("Ecrire à l'auteur"));
+}
+
+class ScreenReader : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        Accessibility::SetUp();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+};
+
+// What a screen reader reads is the focused object's name and description.
+TEST_F(ScreenReader, EachArrowStepOfAKeyboardPickPutsTheFocusOnTheSwatchThatReadsItsCode)
+{
+    ASSERT_EQ(QApplication::focusWidget(), w().Tteinte);
+    press(Qt::Key_2, Qt::ControlModifier); // the Tonique armed
+    QWidget* swatch = w().RoleSwatch(roTonique);
+    for (int step = 0; step < 4; ++step) {
+        press(Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget(), swatch) << "step " << step;
+        EXPECT_TRUE(of(swatch)->state().focused) << "step " << step;
+        EXPECT_EQ(nameOf(swatch), "Tonique : " + w().Tcode->cell(step)) << "step " << step;
+    }
+    press(Qt::Key_Return);
+    EXPECT_EQ(PickTarget, -1);
+    EXPECT_EQ(QApplication::focusWidget(), w().Tteinte) << "the focus back where the pick began";
+}
+
+TEST_F(ScreenReader, TheContrastReportIsTheDescriptionOfThePreviewReachedByTab)
+{
+    for (int i = 0; i < 80 && QApplication::focusWidget() != w().SIm; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w().SIm);
+    QAccessibleInterface* preview = of(w().SIm);
+    EXPECT_TRUE(preview->state().focused);
+    const QString report = preview->text(QAccessible::Description);
+    EXPECT_EQ(report, w().SIm->toolTip());
+    EXPECT_TRUE(report.contains(":1")) << report.toStdString(); // ratios, as "4,5:1"
 }
 
 } // namespace

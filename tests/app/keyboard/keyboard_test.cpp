@@ -11,12 +11,15 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -220,6 +223,17 @@ TEST_F(Keyboard, TheButtonsComeAfterTheListsInTabOrderAndShowTheirFocus)
     EXPECT_EQ(last, w().Bfond);
     press(Qt::Key_Space);
     EXPECT_EQ(PickTarget, roFond) << "Space presses the focused role button";
+    press(Qt::Key_Escape);
+    // Then the areas that have right-button menus, in reading order, each framed.
+    for (QWidget* area :
+         {static_cast<QWidget*>(w().Tcode), static_cast<QWidget*>(w().IM), static_cast<QWidget*>(w().bb0),
+          static_cast<QWidget*>(w().bb2), static_cast<QWidget*>(w().bb1), static_cast<QWidget*>(w().bb3),
+          static_cast<QWidget*>(w().bb4), static_cast<QWidget*>(w().SIm)}) {
+        const QImage unframed = area->grab().toImage();
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), area) << area->accessibleName().toStdString();
+        EXPECT_NE(area->grab().toImage(), unframed) << area->accessibleName().toStdString() << " shows its focus";
+    }
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w().Tteinte) << "round the window back to the hue slider";
 }
@@ -259,6 +273,133 @@ TEST(AboutBoxKeyboard, TheContactLinkComesAfterTheButtonsAndEnterOpensIt)
     QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(box.focusWidget(), box.OKButton);
     EXPECT_NE(box.Label3->grab().toImage(), linkFocused) << "the link shows its focus";
+}
+
+// The right-button menus' entries that the keyboard reaches through the Menu key (or
+// Shift+F10) on the focused area, and what each is seen to do.
+class MenuKeys : public Keyboard {
+protected:
+    enum class Does { CopiesColour, Copies, Exports, ShowsVision };
+    struct Entry {
+        QWidget* area;
+        const char* text;
+        Does does;
+        int role = -1; // a swatch's
+    };
+
+    // Tab until `area` has the focus, as far round the window as it takes.
+    void tabTo(QWidget* area)
+    {
+        for (int i = 0; i < 80 && QApplication::focusWidget() != area; ++i) press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), area);
+    }
+
+    // Opens the focused area's menu by the Menu key or Shift+F10, goes down to the entry `text` and presses
+    // Return (a submenu's first entry, through Right); the menu opened.
+    QMenu* choose(const QString& text, bool shiftF10)
+    {
+        if (shiftF10) press(Qt::Key_F10, Qt::ShiftModifier);
+        else press(Qt::Key_Menu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return nullptr;
+        int downs = 0;
+        bool found = false;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+            ++downs;
+            if (action->text() == text) {
+                found = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(found) << text.toStdString();
+        for (int i = 0; i < downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() && menu->activeAction()->menu()) {
+            QTest::keyClick(menu, Qt::Key_Right);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        return menu;
+    }
+};
+
+TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
+{
+    PointerEventCount pointer;
+    int exported = 0;
+    w().userQuestions().chooseFile = [this, &exported](QFileDialog*) {
+        return dir.filePath(QStringLiteral("export%1").arg(++exported));
+    };
+    std::vector<QString> messages;
+    w().userQuestions().showMessage = [&messages](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
+    std::vector<Entry> entries;
+    const char* const exportsAndCopies[][2] = {
+        {"Exporter en CSS…", nullptr},
+        {"Exporter en palette GIMP…", nullptr},
+        {"Exporter en jetons de design…", nullptr},
+        {"Exporter en nuancier Adobe (ASE)…", nullptr},
+        {"Copier comme CSS", "copy"},
+        {"Copier comme palette GIMP", "copy"},
+        {"Copier comme jetons de design", "copy"},
+    };
+    entries.push_back({w().Tcode, "Copier comme", Does::CopiesColour});
+    for (QWidget* area : {static_cast<QWidget*>(w().Tcode), static_cast<QWidget*>(w().SIm)})
+        for (const auto& entry : exportsAndCopies)
+            entries.push_back({area, entry[0], entry[1] ? Does::Copies : Does::Exports});
+    for (const char* vision : {"Protanopie", "Deutéranopie", "Tritanopie", "Achromatopsie", "Vision normale"})
+        entries.push_back({w().SIm, vision, Does::ShowsVision});
+    for (int r = 0; r < RoleCount; ++r)
+        entries.push_back({w().RoleSwatch(TRole(r)), "Copier comme", Does::CopiesColour, r});
+
+    // The code grid's current row is the colour its "Copier comme" copies.
+    tabTo(w().Tcode);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(w().Tcode->row(), 2);
+
+    bool shiftF10 = false;
+    for (const Entry& entry : entries) {
+        const QString text = QString::fromUtf8(entry.text);
+        SCOPED_TRACE(entry.area->accessibleName().toStdString() + " / " + entry.text);
+        tabTo(entry.area);
+        QGuiApplication::clipboard()->setText("rien");
+        const int exportedBefore = exported;
+        shiftF10 = !shiftF10; // both keys, in turn
+        const QMenu* menu = choose(text, shiftF10);
+        ASSERT_TRUE(menu) << "no menu opened";
+        EXPECT_EQ(menu->parentWidget(), entry.area) << "the menu of the focused area";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closed";
+        switch (entry.does) {
+        case Does::CopiesColour: {
+            // As #RRGGBB, the first notation: the grid's row or the role's colour.
+            const unsigned role = entry.role < 0 ? 0 : RoleColour[entry.role]; // red in the low byte
+            const QString code = entry.role < 0 ? w().Tcode->cell(2)
+                                                : QString::asprintf("#%02X%02X%02X", role & 0xFF, (role >> 8) & 0xFF,
+                                                                    (role >> 16) & 0xFF);
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toUpper(), code);
+            break;
+        }
+        case Does::Copies:
+            EXPECT_NE(QGuiApplication::clipboard()->text(), "rien");
+            EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+            break;
+        case Does::Exports:
+            EXPECT_EQ(exported, exportedBefore + 1);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), exported) << "the file was written";
+            break;
+        case Does::ShowsVision: {
+            const auto actions = menu->actions();
+            const auto shown =
+                std::find_if(actions.begin(), actions.end(), [&text](const QAction* a) { return a->text() == text; });
+            ASSERT_NE(shown, actions.end());
+            EXPECT_TRUE((*shown)->isChecked());
+            break;
+        }
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(pointer.count, 0);
 }
 
 } // namespace

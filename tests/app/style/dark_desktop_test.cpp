@@ -5,14 +5,18 @@
 #include "app/about/about_box.h"
 #include "app/window/depart.h"
 #include "model/contrast.h"
+#include "support/private_servers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +144,66 @@ TEST(DarkDesktop, DialogsTheWindowOpensFollowTheDesktop)
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(239, 239, 239));
     // The file dialogs are windows of their own: they keep the desktop's colours.
     EXPECT_EQ(window.SD()->palette().color(QPalette::Window), DarkDesktopPalette().color(QPalette::Window));
+}
+
+// What the window-shots program wrote of one start, in `folder`.
+struct Start {
+    QImage main;
+    QImage about;
+    std::map<QString, QString> windowColours; // desktop, menu, dialog
+};
+
+// Runs the window-shots program on `display` in the environment of the test less any
+// desktop theme, plus `theme`, and reads what it wrote.
+Start StartWith(const QString& display, const QStringList& theme, const QString& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"QT_QPA_PLATFORMTHEME", "GTK_THEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "QT_STYLE_OVERRIDE"})
+        environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("DISPLAY", display);
+    for (const QString& setting : theme) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    QProcess shots;
+    shots.setProcessEnvironment(environment);
+    shots.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    shots.start(QStringLiteral(QUILLANE_WINDOW_SHOTS), {folder});
+    const bool finished = shots.waitForFinished(120000);
+    EXPECT_TRUE(finished && shots.exitStatus() == QProcess::NormalExit && shots.exitCode() == 0)
+        << "window shots under " << theme.join(' ').toStdString();
+    Start start{QImage(folder + "/main.png"), QImage(folder + "/about.png"), {}};
+    QFile colours(folder + "/colours.txt");
+    if (colours.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : colours.readAll().split('\n'))
+            if (const QList<QByteArray> words = line.split(' '); words.size() == 2)
+                start.windowColours[QString::fromLatin1(words[0])] = QString::fromLatin1(words[1]);
+    return start;
+}
+
+// The route a GNOME user takes: Qt's GTK platform theme reading a dark GTK theme, in a
+// process of its own (the theme is chosen once, at start), on an X server of the test's
+// own, for GTK will not start without one.
+TEST(DarkDesktop, UnderTheGtkThemeWithAdwaitaDarkBothWindowsMatchAPlainStart)
+{
+    const PrivateServer x = StartXServer();
+    if (!x.running()) GTEST_SKIP() << "no Xvfb";
+    const QString display = ":" + QString::fromStdString(x.address());
+    QTemporaryDir plainFolder, darkFolder;
+    Start plain = StartWith(display, {}, plainFolder.path());
+    Start dark = StartWith(display, {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}, darkFolder.path());
+    ASSERT_FALSE(plain.main.isNull());
+    ASSERT_FALSE(dark.main.isNull());
+
+    // The dark theme was really in force: the desktop's colours are dark, and so are the
+    // menus and dialogs the window opens.
+    EXPECT_EQ(plain.windowColours["desktop"], "#efefef");
+    ASSERT_EQ(dark.windowColours["desktop"], "#323232")
+        << "the GTK platform theme did not load (packages qt6-gtk-platformtheme and gnome-themes-extra)";
+    EXPECT_EQ(dark.windowColours["menu"], "#323232");
+    EXPECT_EQ(dark.windowColours["dialog"], "#323232");
+
+    EXPECT_TRUE(dark.main == plain.main) << "main window";
+    EXPECT_TRUE(dark.about == plain.about) << "About box";
 }
 
 } // namespace
