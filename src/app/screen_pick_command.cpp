@@ -3,6 +3,7 @@
 
 #include "app/depart.h"
 #include "app/globals.h"
+#include "app/history/history.h"
 #include "app/screen_picker.h"
 #include "app/user_questions.h"
 #include "app/window_action.h"
@@ -26,10 +27,13 @@ ScreenPickCommand::ScreenPickCommand(TDepart& window, UserQuestions& questions, 
 void ScreenPickCommand::take(QColor colour)
 {
     const TPaletteEntry entry{colour.red(), colour.green(), colour.blue()};
-    if (PickTarget < 0) {
-        window.TakeBaseColour(entry);
-        return;
-    }
-    window.ShowPickedColour(ColourValue(entry));
-    window.EndPicking();
+    // The pick may end long after any input: it is a step of its own.
+    RecordStep(window, QStringLiteral("couleur prise à l'écran"), [&] {
+        if (PickTarget < 0) {
+            window.TakeBaseColour(entry);
+            return;
+        }
+        window.ShowPickedColour(ColourValue(entry));
+        window.EndPicking();
+    });
 }

@@ -11,8 +11,11 @@
 #include "app/colour_vision_view.h"
 #include "app/composition_drop.h"
 #include "app/context_menus.h"
+#include "app/contrast/contrast_correction.h"
 #include "app/depart.h"
+#include "app/history/history.h"
 #include "app/keyboard_routes.h"
+#include "app/recent/recent_compositions.h"
 #include "app/mockup_page_export.h"
 #include "app/screen_pick_command.h"
 #include "app/shortcuts.h"
@@ -37,6 +40,9 @@ void AddWindowFeatures(TDepart& window, UserQuestions& questions)
     new ClientSheetExport(&window, *exports, {menus->codeGrid, menus->preview});
     new MockupPageExport(&window, questions, {menus->preview, menus->codeGrid});
     new CompositionDrop(&window);
+    new ContrastCorrectionCommand(window, questions, menus->preview);
+    new RecentCompositions(window, {menus->preview});
+    new History(window, {menus->codeGrid, menus->preview, menus->wheel});
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);
