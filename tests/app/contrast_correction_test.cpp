@@ -68,8 +68,9 @@ TEST_F(ContrastCorrectionTest, EachFailingPairHasItsOwnCorrection)
         ->trigger();
     EXPECT_EQ(RoleColour[roTypo], typo) << "one pair's correction moves its own text only";
     for (const JudgedPair& judged : MockupContrastPairs(RoleColour, w().PreviewTemplates()))
-        if (judged.pair.text == roTonique)
+        if (judged.pair.text == roTonique) {
             EXPECT_NE(judged.level, ContrastLevel::Insufficient) << PairName(judged.pair).toStdString();
+        }
     emit menus().preview->aboutToShow();
     for (QAction* action : command.pairsMenu()->actions()) EXPECT_FALSE(action->text().startsWith("Tonique"));
 }

@@ -39,10 +39,13 @@ public:
         else history.Apply(after);
     }
     int id() const override { return mergeable ? 1 : -1; }
+    // A run of key or wheel steps begins here: it never joins the step before.
+    bool startsRun = false;
+
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = static_cast<const Step*>(other);
-        if (!next->mergeable || next->source != source || next->at - at > RunGapMs) return false;
+        if (next->startsRun || next->source != source || next->at - at > RunGapMs) return false;
         after = next->after;
         at = next->at;
         setText(StepName(before, after));
@@ -137,9 +140,10 @@ void History::Push(const QString& text, const HistoryState& after, QObject* sour
     const HistoryState before = committed;
     committed = after;
     // A run goes on only from the step just made, never across an undo or a recorded step.
-    const bool merges = mergeable && runGoesOn;
+    auto* step = new Step(*this, text, before, after, source, mergeable, clock.elapsed());
+    step->startsRun = !runGoesOn;
     runGoesOn = mergeable;
-    steps.push(new Step(*this, text, before, after, source, merges, clock.elapsed()));
+    steps.push(step);
 }
 
 void History::Settle()
