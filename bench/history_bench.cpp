@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An undo and a redo of a role's colour as the window does them, beside the repaint they
 // cause alone: the difference is what the history itself costs.
-#include "app/depart.h"
-#include "app/globals.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
 #include "app/history/history.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/contrast/contrast_correction.h"
 
-#include "app/depart.h"
-#include "app/globals.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
 #include "app/history/history.h"
 #include "app/recent/recent_compositions.h"
-#include "app/user_questions.h"
-#include "app/window_action.h"
+#include "app/shared/user_questions.h"
+#include "app/shared/window_action.h"
 #include "model/contrast_fix.h"
 #include "pictures/entry_colours.h"
 #include "pictures/mockup_contrast.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/history.h"
 
-#include "app/depart.h"
-#include "app/globals.h"
-#include "app/window_action.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
+#include "app/shared/window_action.h"
 #include "model/base_colour.h"
 #include "pictures/entry_colours.h"
 #include "widgets/image.h"

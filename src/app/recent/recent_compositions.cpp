@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/recent/recent_compositions.h"
 
-#include "app/composition_files.h"
-#include "app/depart.h"
-#include "app/globals.h"
+#include "app/files/composition_files.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
 #include "app/history/history.h"
 #include "pictures/entry_colours.h"
 #include "widgets/image.h"
