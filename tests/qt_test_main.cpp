@@ -2,6 +2,7 @@
 // Runs the tests inside a QApplication on whatever platform the environment names
 // (the offscreen one under CTest).
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // CTest lists the tests without any display: listing needs no application.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // The user's own folders stay untouched: lists the window keeps go to a test folder.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

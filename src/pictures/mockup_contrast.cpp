@@ -110,16 +110,24 @@ const std::vector<ContrastPair>& CachedTextPairs(const MockupTemplates& template
     return pairs;
 }
 
-ContrastColours ReportColours(const RoleColours& roleColours) { return {roleColours, ColourValueOf(MockupButtonFace)}; }
-
 } // namespace
+
+ContrastColours MockupReportColours(const RoleColours& roleColours)
+{
+    return {roleColours, ColourValueOf(MockupButtonFace)};
+}
+
+const std::vector<ContrastPair>& MockupReportPairs(const MockupTemplates& templates)
+{
+    return CachedTextPairs(templates);
+}
 
 std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates)
 {
-    return CompositionContrastReport(CachedTextPairs(templates), ReportColours(roleColours));
+    return CompositionContrastReport(CachedTextPairs(templates), MockupReportColours(roleColours));
 }
 
 std::vector<JudgedPair> MockupContrastPairs(const RoleColours& roleColours, const MockupTemplates& templates)
 {
-    return JudgeContrastPairs(CachedTextPairs(templates), ReportColours(roleColours));
+    return JudgeContrastPairs(CachedTextPairs(templates), MockupReportColours(roleColours));
 }

@@ -19,5 +19,11 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates);
 // the templates change. UTF-8.
 std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates);
 
+// The colours the report judges: the role colours and the grey of the mock-up's buttons.
+ContrastColours MockupReportColours(const RoleColours& roleColours);
+
+// The pairs of `templates`, as the report finds them (kept until the templates change).
+const std::vector<ContrastPair>& MockupReportPairs(const MockupTemplates& templates);
+
 // The same pairs judged one by one, in the order of MockupTextPairs.
 std::vector<JudgedPair> MockupContrastPairs(const RoleColours& roleColours, const MockupTemplates& templates);

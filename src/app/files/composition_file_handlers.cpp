@@ -5,6 +5,8 @@
 
 #include "app/files/composition_files.h"
 #include "app/shared/globals.h"
+#include "app/history/history.h"
+#include "app/recent/recent_compositions.h"
 #include "model/composition_text.h"
 
 #include <QClipboard>
@@ -38,6 +40,7 @@ void TDepart::bSauveCompoClick(QObject*)
     if (QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
     if (const std::optional<QString> failure = SaveCompositionFile(path, RoleColour))
         questions.showMessage(QMessageBox::Critical, *failure);
+    else RememberShownComposition(*this, RoleColour);
 }
 
 void TDepart::BoucrirCompoClick(QObject*)
@@ -60,8 +63,11 @@ void TDepart::OpenComposition(const QString& path)
         questions.showMessage(notAComposition ? QMessageBox::NoIcon : QMessageBox::Critical, read.message);
         return;
     }
-    for (TRole role : CompositionRoleOrder) FillRoleSwatch(role, (*read.colours)[role]);
-    RenderPreview();
+    RecordStep(*this, QStringLiteral("ouverture de %1").arg(QFileInfo(path).fileName()), [&] {
+        for (TRole role : CompositionRoleOrder) FillRoleSwatch(role, (*read.colours)[role]);
+        RenderPreview();
+    });
+    RememberShownComposition(*this, RoleColour);
 }
 
 void TDepart::BcopieCompoClick(QObject*) { clipboard->setText(QString::fromStdU16String(CompositionText(RoleColour))); }

@@ -26,9 +26,12 @@ ScreenPickCommand::ScreenPickCommand(WindowRoutines& routines, const QList<QMenu
 void ScreenPickCommand::take(QColor colour)
 {
     const TPaletteEntry entry{colour.red(), colour.green(), colour.blue()};
-    if (!routines.picking()) {
-        routines.takeBaseColour(entry);
-        return;
-    }
-    routines.finishPick(ColourValue(entry));
+    // The pick may end long after any input: it is a step of its own.
+    routines.recordStep(QStringLiteral("couleur prise à l’écran"), [&] {
+        if (!routines.picking()) {
+            routines.takeBaseColour(entry);
+            return;
+        }
+        routines.finishPick(ColourValue(entry));
+    });
 }

@@ -5,6 +5,7 @@
 #include "model/palette.h"
 #include "model/roles.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -50,6 +51,8 @@ public:
     virtual void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) = 0;
     // Opens the composition file at `path` as "Ouvrir" does once a file is chosen.
     virtual void openComposition(const QString& path) = 0;
+    // Runs `change` as one step that "Annuler" names `text` and undoes at once.
+    virtual void recordStep(const QString& text, const std::function<void()>& change) = 0;
 
 protected:
     WindowRoutines() = default;

@@ -14,6 +14,9 @@
 #include "app/drag_drop_paste/composition_drop.h"
 #include "app/shared/context_menus.h"
 #include "app/window/depart.h"
+#include "app/contrast/contrast_correction.h"
+#include "app/history/history.h"
+#include "app/recent/recent_compositions.h"
 #include "app/keyboard/keyboard_routes.h"
 #include "app/exports/mockup_page_export.h"
 #include "app/screen_pick/screen_pick_command.h"
@@ -55,6 +58,10 @@ public:
         connect(&depart, &TDepart::previewRendered, receiver, routine);
     }
     void openComposition(const QString& path) override { depart.OpenComposition(path); }
+    void recordStep(const QString& text, const std::function<void()>& change) override
+    {
+        RecordStep(depart, text, change);
+    }
 
 private:
     TDepart& depart;
@@ -88,6 +95,9 @@ void AddWindowFeatures(TDepart& window)
     new ClientSheetExport(routines, *exports, {menus->codeGrid, menus->preview});
     new MockupPageExport(routines, {menus->preview, menus->codeGrid});
     new CompositionDrop(routines);
+    new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
+    new RecentCompositions(window, {menus->preview});
+    new History(window, {menus->codeGrid, menus->preview, menus->wheel});
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/contrast/contrast_correction.h"
+
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
+#include "app/history/history.h"
+#include "app/recent/recent_compositions.h"
+#include "app/shared/user_questions.h"
+#include "app/shared/window_action.h"
+#include "model/contrast_fix.h"
+#include "pictures/entry_colours.h"
+#include "pictures/mockup_contrast.h"
+#include "widgets/image.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+std::vector<JudgedPair> JudgedNow(const TDepart& window)
+{
+    return JudgeContrastPairs(MockupReportPairs(window.PreviewTemplates()), MockupReportColours(RoleColour));
+}
+
+bool Fails(const JudgedPair& judged) { return judged.level == ContrastLevel::Insufficient; }
+
+} // namespace
+
+QString PairName(const ContrastPair& pair)
+{
+    return QString::fromStdString(ContrastTextName(pair.text) + " sur " + ContrastGroundName(pair.ground) + " (" +
+                                  (pair.size == TextSize::Normal ? "texte courant" : "grand texte") + ")");
+}
+
+ContrastCorrectionCommand::ContrastCorrectionCommand(TDepart& window, UserQuestions& questions, QMenu* previewMenu)
+    : QObject(&window), window(window), questions(questions),
+      correctAll(
+          AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("Corriger les contrastes"))),
+      pairs(new QMenu(QStringLiteral("Corriger une paire"), previewMenu))
+{
+    connect(correctAll, &QAction::triggered, this, &ContrastCorrectionCommand::CorrectAll);
+    previewMenu->addSeparator();
+    previewMenu->addAction(correctAll);
+    previewMenu->addMenu(pairs);
+    connect(previewMenu, &QMenu::aboutToShow, this, &ContrastCorrectionCommand::ListFailingPairs);
+    ListFailingPairs();
+}
+
+void ContrastCorrectionCommand::ListFailingPairs()
+{
+    pairs->clear();
+    for (const JudgedPair& judged : JudgedNow(window)) {
+        if (!Fails(judged)) continue;
+        const ContrastPair pair = judged.pair;
+        connect(pairs->addAction(PairName(pair)), &QAction::triggered, this, [this, pair] { CorrectPair(pair); });
+    }
+    pairs->setEnabled(!pairs->isEmpty());
+}
+
+void ContrastCorrectionCommand::CorrectAll()
+{
+    const std::vector<JudgedPair> judged = JudgedNow(window);
+    if (std::none_of(judged.begin(), judged.end(), Fails)) return;
+    std::vector<ContrastPair> all;
+    for (const JudgedPair& j : judged) all.push_back(j.pair);
+    Apply(all, QStringLiteral("correction des contrastes"));
+}
+
+void ContrastCorrectionCommand::CorrectPair(const ContrastPair& pair)
+{
+    std::vector<ContrastPair> asked{pair};
+    for (const JudgedPair& judged : JudgedNow(window))
+        if (judged.pair.text == pair.text && !Fails(judged)) asked.push_back(judged.pair);
+    Apply(asked, QStringLiteral("correction de %1").arg(PairName(pair)));
+}
+
+void ContrastCorrectionCommand::Apply(const std::vector<ContrastPair>& asked, const QString& text)
+{
+    const ContrastColours colours = MockupReportColours(RoleColour);
+    const std::vector<ContrastCorrection> corrections = CorrectContrasts(asked, colours);
+    // A text that fails and has no correction: no lightness of its hue and chroma passes.
+    std::vector<TRole> failing;
+    for (const JudgedPair& judged : JudgeContrastPairs(asked, colours))
+        if (Fails(judged) && std::ranges::find(failing, judged.pair.text) == failing.end())
+            failing.push_back(judged.pair.text);
+    if (!corrections.empty()) {
+        RecordStep(window, text, [&] {
+            for (const ContrastCorrection& correction : corrections) {
+                window.FillRoleSwatch(correction.text, correction.to);
+                window.RoleSwatch(correction.text)->setToolTip(CodeString(EntryFromColourValue(correction.to)));
+            }
+            window.RenderPreview();
+        });
+        RememberShownComposition(window, RoleColour);
+    }
+    if (corrections.size() < failing.size())
+        questions.showMessage(QMessageBox::Information,
+                              QStringLiteral("Aucune clarté de cette teinte ne donne un contraste suffisant "
+                                             "sur tous les fonds : changez la teinte ou les fonds."));
+}

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/recent/recent_compositions.h"
+
+#include "app/files/composition_files.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
+#include "app/history/history.h"
+#include "pictures/entry_colours.h"
+#include "widgets/image.h"
+#include "widgets/speed_button.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
+
+namespace {
+
+// The most a list file can hold, and a little more to tell a longer one.
+constexpr qint64 ListReadLimit = 64 * 1024;
+
+QIcon Swatches(const RoleColours& colours)
+{
+    QPixmap picture(5 * 12, 12);
+    QPainter painter(&picture);
+    int x = 0;
+    for (const TRole role : CompositionRoleOrder) {
+        const TPaletteEntry entry = EntryFromColourValue(colours[role]);
+        painter.fillRect(x, 0, 12, 12, QColor(entry.R, entry.G, entry.B));
+        x += 12;
+    }
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, 5 * 12 - 1, 11);
+    return QIcon(picture);
+}
+
+QString DateShown(const std::string& date)
+{
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(date), Qt::ISODate);
+    return at.isValid() ? at.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString::fromStdString(date);
+}
+
+} // namespace
+
+QString RecentCompositions::FilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/compositions-recentes.txt");
+}
+
+RecentCompositions::RecentCompositions(TDepart& window, const QList<QMenu*>& menus)
+    : QObject(&window), window(window), recent(new QMenu(QStringLiteral("Compositions récentes"), &window))
+{
+    setObjectName(QStringLiteral("recentCompositions"));
+    Load();
+    for (QMenu* menu : menus) menu->addMenu(recent);
+    // The Open button's right-button menu is this list.
+    window.BoucrirCompo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window.BoucrirCompo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { recent->popup(this->window.BoucrirCompo->mapToGlobal(at)); });
+    Fill();
+}
+
+void RecentCompositions::Load()
+{
+    const QString path = FilePath();
+    if (!QFileInfo::exists(path)) return;
+    const FilePrefix read = ReadFilePrefix(path, ListReadLimit + 1);
+    std::optional<std::vector<RecentComposition>> list;
+    if (!read.error && read.bytes.size() <= ListReadLimit) list = DecodeRecentCompositions(read.bytes.toStdString());
+    if (list) {
+        entries = std::move(*list);
+        return;
+    }
+    // Set aside, never thrown away: the user may want it back.
+    const QString aside =
+        path + QStringLiteral(".endommage-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QFile::rename(path, aside);
+    setAside = QStringLiteral("La liste des compositions récentes était endommagée ; elle a été mise de côté sous "
+                              "le nom %1 et une nouvelle liste commence.")
+                   .arg(QFileInfo(aside).fileName());
+    qWarning("%s", qPrintable(setAside));
+}
+
+void RecentCompositions::Fill()
+{
+    recent->clear();
+    if (!setAside.isEmpty()) recent->addAction(setAside)->setEnabled(false);
+    for (const RecentComposition& entry : entries)
+        connect(recent->addAction(Swatches(entry.colours), DateShown(entry.date)), &QAction::triggered, this,
+                [this, entry] { Apply(entry); });
+    if (entries.empty()) recent->addAction(QStringLiteral("Aucune composition récente"))->setEnabled(false);
+}
+
+void RecentCompositions::Remember(const RoleColours& colours)
+{
+    ::RememberComposition(entries, {QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), colours});
+    QDir().mkpath(QFileInfo(FilePath()).path());
+    if (const std::optional<QString> failure =
+            SaveFileAtomically(FilePath(), QByteArray::fromStdString(EncodeRecentCompositions(entries))))
+        qWarning("%s", qPrintable(*failure));
+    Fill();
+}
+
+void RecentCompositions::Apply(const RecentComposition& entry)
+{
+    RecordStep(window, QStringLiteral("composition récente"), [&] {
+        for (const TRole role : CompositionRoleOrder) {
+            window.FillRoleSwatch(role, entry.colours[role]);
+            window.RoleSwatch(role)->setToolTip(CodeString(EntryFromColourValue(entry.colours[role])));
+        }
+        window.RenderPreview();
+    });
+}
+
+void RememberShownComposition(QWidget& window, const RoleColours& colours)
+{
+    if (auto* recent =
+            window.findChild<RecentCompositions*>(QStringLiteral("recentCompositions"), Qt::FindDirectChildrenOnly))
+        recent->Remember(colours);
+}
