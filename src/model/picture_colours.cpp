@@ -333,11 +333,15 @@ RoleProposal ProposeRoles(const PictureColours& picture, int greyHue)
         return gap;
     };
     constexpr double LeastHueGap = 20;
+    // Less than this is a detail, or the blend along an edge between two colours.
+    constexpr double LeastAccentShare = 0.02;
     while (chosen.size() < accents.size()) {
         double best = 0;
         std::size_t pick = colours.size();
         for (std::size_t i = 0; i < colours.size(); ++i) {
-            if (lch[i].c <= GreyChroma || std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
+            if (lch[i].c <= GreyChroma || colours[i].share < LeastAccentShare ||
+                std::find(chosen.begin(), chosen.end(), i) != chosen.end())
+                continue;
             const double gap = hueGap(i);
             if (gap < LeastHueGap) continue;
             const double score = std::sqrt(colours[i].share) * lch[i].c * std::min(1.0, gap / 60);

@@ -53,7 +53,7 @@ struct RoleProposal {
 
 // Fond and typo come from the most used light and dark colours, moved apart in OKLCH
 // lightness only as far as typo needs to reach 4.5:1 on fond; dominante, tonique and
-// troisième from the chromatic colours weighing most by share and chroma, each next one
+// troisième from the chromatic colours (covering 2 % at least) weighing most by share and chroma, each next one
 // kept away in hue from those chosen. Where the picture has too few chromatic colours, the
 // missing ones turn the dominante's hue (a grey picture keeps greys). `greyHue` is the hue
 // a grey base colour starts from (the window's hue).
