@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 
 ColourPasteCommand::ColourPasteCommand(TDepart& window, QMenu* codeGridMenu) : QObject(&window), window(window)
 {
@@ -19,6 +20,10 @@ ColourPasteCommand::ColourPasteCommand(TDepart& window, QMenu* codeGridMenu) : Q
 
 void ColourPasteCommand::paste()
 {
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); imagePasted && data && data->hasImage()) {
+        imagePasted(qvariant_cast<QImage>(data->imageData()));
+        return;
+    }
     const auto colour = ParseColourCode(QGuiApplication::clipboard()->text().toStdString());
     if (!colour) {
         ++refused;

@@ -12,6 +12,7 @@
 #include "app/composition_drop.h"
 #include "app/context_menus.h"
 #include "app/depart.h"
+#include "app/extraction/picture_extraction.h"
 #include "app/keyboard_routes.h"
 #include "app/mockup_page_export.h"
 #include "app/screen_pick_command.h"
@@ -23,7 +24,7 @@ void AddWindowFeatures(TDepart& window, UserQuestions& questions)
     new CommandShortcuts(window);
     // The order of the features is the order of their entries in the menus.
     const auto* menus = new ContextMenus(window);
-    new ColourPasteCommand(window, menus->codeGrid);
+    auto* paste = new ColourPasteCommand(window, menus->codeGrid);
     new ColourDrops(
         window.IM, {window.bb0, window.bb1, window.bb2, window.bb3, window.bb4},
         [w = &window](const TPaletteEntry& colour) { w->TakeBaseColour(colour); },
@@ -37,6 +38,9 @@ void AddWindowFeatures(TDepart& window, UserQuestions& questions)
     new ClientSheetExport(&window, *exports, {menus->codeGrid, menus->preview});
     new MockupPageExport(&window, questions, {menus->preview, menus->codeGrid});
     new CompositionDrop(&window);
+    // After the composition's drop, so that a picture file dropped is taken here first.
+    auto* pictures = new PictureExtraction(window, questions, {menus->codeGrid, menus->preview});
+    paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);
