@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -101,7 +103,9 @@ TEST_F(PictureExtractionTest, EscapeClosesTheDialogAtOnceEvenWhileThePictureIsRe
     EXPECT_FALSE(dialog->isVisible()) << "closed within the key press itself";
     EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
     // The work that ends afterwards changes nothing.
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !extraction().working(); }, Deadline));
+    QApplication::processEvents();
+    EXPECT_EQ(extraction().dialog(), nullptr);
     EXPECT_EQ(RoleColour, before);
 }
 
@@ -136,10 +140,9 @@ TEST_F(PictureExtractionTest, APictureThatCannotBeReadSaysSoAndAppliesNothing)
     extraction().openFile(dir.filePath("absent.png"));
     PictureColoursDialog* dialog = extraction().dialog();
     ASSERT_NE(dialog, nullptr);
-    QTest::qWait(0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto* status = dialog->findChild<QLabel*>();
+            const auto* status = dialog->findChild<QLabel*>(QStringLiteral("status"));
             return status && status->text().contains(QStringLiteral("introuvable"));
         },
         Deadline));

@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList PictureSuffixes = {"png", "jpg", "jpeg", "webp", "gif", "bmp", "svg", "svgz"};
@@ -92,6 +94,7 @@ PictureColoursDialog::PictureColoursDialog(QWidget* parent)
       swatches(new QGridLayout), roles(new QGridLayout), base(new QLabel), verdict(new QLabel)
 {
     setWindowTitle(QStringLiteral("Extraire d'une image"));
+    status->setObjectName(QStringLiteral("status"));
     picture->setMinimumSize(ShownSide / 2, ShownSide / 2);
     picture->setAlignment(Qt::AlignCenter);
     auto* buttons = new QDialogButtonBox;
@@ -128,16 +131,17 @@ void PictureColoursDialog::show(const PictureProposal& shown)
     result = shown;
     picture->setPixmap(QPixmap::fromImage(shown.shown));
     const auto count = shown.colours.colours.size();
-    status->setText(shown.colours.grey ? QStringLiteral("Image sans couleur : rien que des gris.")
-                                       : QStringLiteral("%1 couleur%2 dans l'image.").arg(count).arg(count > 1 ? "s" : ""));
+    status->setText(shown.colours.grey
+                        ? QStringLiteral("Image sans couleur : rien que des gris.")
+                        : QStringLiteral("%1 couleur%2 dans l'image.").arg(count).arg(count > 1 ? "s" : ""));
     Clear(swatches);
     int at = 0;
     for (const PictureColour& c : shown.colours.colours) {
         const int row = at / 4, column = (at % 4) * 2;
         swatches->addWidget(Swatch(c.colour), row, column);
-        swatches->addWidget(new QLabel(QStringLiteral("%1  %2").arg(QString::fromStdString(CodeText(c.colour)),
-                                                                     PercentText(c.share))),
-                            row, column + 1);
+        swatches->addWidget(
+            new QLabel(QStringLiteral("%1  %2").arg(QString::fromStdString(CodeText(c.colour)), PercentText(c.share))),
+            row, column + 1);
         ++at;
     }
     const RoleProposal& p = shown.proposal;
@@ -176,6 +180,12 @@ PictureExtraction::~PictureExtraction()
     // A picture still being read is waited for: its thread must not outlive the window.
     for (const QPointer<QThread>& thread : running)
         if (thread) thread->wait();
+}
+
+bool PictureExtraction::working() const
+{
+    return std::any_of(running.begin(), running.end(),
+                       [](const QPointer<QThread>& thread) { return thread && !thread->isFinished(); });
 }
 
 bool PictureExtraction::IsPictureName(const QString& path)
@@ -217,10 +227,11 @@ void PictureExtraction::open(std::function<PictureForColours()> read)
     });
     running.removeAll(nullptr);
     // The dialog may be closed before the work ends (Escape, "Annuler"): the result is then dropped.
-    QThread* thread = StartPictureProposal(this, std::move(read), window.UDteinte->position(),
-                                           [shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
-                                               if (shown) shown->show(result);
-                                           });
+    QThread* thread =
+        StartPictureProposal(this, std::move(read), window.UDteinte->position(),
+                             [shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
+                                 if (shown) shown->show(result);
+                             });
     running.append(thread);
     connect(thread, &QObject::destroyed, this, [this, thread] { running.removeAll(thread); });
     dialog->open();

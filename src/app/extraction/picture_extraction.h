@@ -84,6 +84,9 @@ public:
     // The dialog shown, if any (for tests and the integrator's undo).
     PictureColoursDialog* dialog() const { return current; }
 
+    // Whether a picture is still being worked on.
+    bool working() const;
+
     // Whether a file's name says it is a picture Quillane reads.
     static bool IsPictureName(const QString& path);
 
