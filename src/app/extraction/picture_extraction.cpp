@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/extraction/picture_extraction.h"
 
-#include "app/depart.h"
-#include "app/file_dialog.h"
-#include "app/user_questions.h"
-#include "app/window_action.h"
+#include "app/window/depart.h"
+#include "app/shared/file_dialog.h"
+#include "app/shared/user_questions.h"
+#include "app/shared/window_action.h"
 #include "widgets/up_down.h"
 #include "model/composition_text.h"
 #include "model/contrast.h"
