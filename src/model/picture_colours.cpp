@@ -168,6 +168,7 @@ std::vector<OkLab> VarianceCuts(std::vector<Point> points, std::size_t count)
         boxes.push_back({cut, box.end, MomentsOf(points, cut, box.end).Variance()});
     }
     std::vector<OkLab> means;
+    means.reserve(boxes.size());
     for (const Box& box : boxes) means.push_back(MomentsOf(points, box.begin, box.end).Mean());
     return means;
 }
@@ -281,6 +282,7 @@ RoleProposal ProposeRoles(const PictureColours& picture, int greyHue)
         return proposal;
     }
     std::vector<OkLch> lch;
+    lch.reserve(colours.size());
     for (const PictureColour& c : colours) lch.push_back(LchOf(c.colour));
 
     // Fond: the most used light colour, else the lightest; typo: the most used dark one,

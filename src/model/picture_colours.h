@@ -57,7 +57,7 @@ struct RoleProposal {
 // kept away in hue from those chosen. Where the picture has too few chromatic colours, the
 // missing ones turn the dominante's hue (a grey picture keeps greys). `greyHue` is the hue
 // a grey base colour starts from (the window's hue).
-RoleProposal ProposeRoles(const PictureColours& colours, int greyHue);
+RoleProposal ProposeRoles(const PictureColours& picture, int greyHue);
 
 // The minimum contrast of typo on fond the proposal reaches.
 constexpr double ProposedTypoContrast = 4.5;

@@ -26,7 +26,7 @@ struct PictureForColours {
 // pixel of the small picture is the mean colour of the opaque part of its area, weighed by
 // that part (alpha counts as cover). Fully transparent pixels give nothing, whatever colour
 // they hide.
-std::vector<PicturePixel> AreaAveragedPixels(const QImage& image, int target = PicturePixelTarget);
+std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target = PicturePixelTarget);
 
 // Reads a picture file with Qt's image readers (PNG, JPEG, WebP, GIF, BMP, SVG, ...): a JPEG
 // is decoded straight at a reduced size, an SVG drawn at DrawnSvgSide. A missing, empty,
