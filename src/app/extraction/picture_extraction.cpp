@@ -122,7 +122,7 @@ PictureColoursDialog::PictureColoursDialog(QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void PictureColoursDialog::show(const PictureProposal& shown)
+void PictureColoursDialog::showProposal(const PictureProposal& shown)
 {
     if (!shown.fault.isEmpty()) {
         status->setText(shown.fault);
@@ -230,7 +230,7 @@ void PictureExtraction::open(std::function<PictureForColours()> read)
     QThread* thread =
         StartPictureProposal(this, std::move(read), window.UDteinte->position(),
                              [shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
-                                 if (shown) shown->show(result);
+                                 if (shown) shown->showProposal(result);
                              });
     running.append(thread);
     connect(thread, &QObject::destroyed, this, [this, thread] { running.removeAll(thread); });

@@ -49,7 +49,7 @@ public:
     explicit PictureColoursDialog(QWidget* parent);
 
     // Shows the result of the work (or its fault) and enables "Appliquer" when there is one.
-    void show(const PictureProposal& result);
+    void showProposal(const PictureProposal& shown);
     bool ready() const { return result.has_value(); }
     const PictureProposal* proposal() const { return result ? &*result : nullptr; }
 
