@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 
 ColourPasteCommand::ColourPasteCommand(WindowRoutines& routines, QMenu* codeGridMenu)
     : QObject(routines.window()), routines(routines)
@@ -21,6 +22,10 @@ ColourPasteCommand::ColourPasteCommand(WindowRoutines& routines, QMenu* codeGrid
 
 void ColourPasteCommand::paste()
 {
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); imagePasted && data && data->hasImage()) {
+        imagePasted(qvariant_cast<QImage>(data->imageData()));
+        return;
+    }
     const auto colour = ParseColourCode(QGuiApplication::clipboard()->text().toStdString());
     if (!colour) {
         ++refused;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QObject>
+
+#include <functional>
 
 class QMenu;
 class WindowRoutines;
@@ -16,6 +19,8 @@ public:
     ColourPasteCommand(WindowRoutines& routines, QMenu* codeGridMenu);
 
     void paste();
+    // Where an image on the clipboard goes (the picture's colours); unset, it is refused.
+    std::function<void(const QImage&)> imagePasted;
     int refusedPastes() const { return refused; } // texts that were no colour
 
 private:

@@ -47,6 +47,10 @@ struct Texts {
     const char* fileName;
     const char* fileDescription;
     const char* oneFile;
+    const char* fromImage;
+    const char* imageName;
+    const char* json;
+    const char* jsonAlone;
 };
 
 constexpr Texts French = {
@@ -56,6 +60,11 @@ constexpr Texts French = {
     "fichier",
     "Composition à ouvrir (fichier .cmp), comme avec « Charger une composition ».",
     "Un seul fichier à la fois\u00a0: %1",
+"Écrire la couleur de base et les rôles proposés par une image (PNG, JPEG, WebP, GIF, BMP, SVG), "
+    "sans ouvrir de fenêtre.",
+    "image",
+    "Avec --from-image\u00a0: les écrire en JSON, avec les couleurs de l'image et leurs parts.",
+    "--json ne s'emploie qu'avec --from-image",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -64,6 +73,11 @@ constexpr Texts English = {
     "file",
     "Composition to open (a .cmp file), as \"Charger une composition\" does.",
     "One file at a time: %1",
+    "Print the base colour and the roles a picture (PNG, JPEG, WebP, GIF, BMP, SVG) proposes, "
+    "without opening a window.",
+    "picture",
+    "With --from-image: print them as JSON, with the picture's colours and their shares.",
+    "--json goes only with --from-image",
 };
 
 } // namespace
@@ -120,8 +134,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QString::fromUtf8(texts.version));
+    const QCommandLineOption fromImage(QStringLiteral("from-image"), QString::fromUtf8(texts.fromImage),
+                                       QString::fromUtf8(texts.imageName));
+    const QCommandLineOption json(QStringLiteral("json"), QString::fromUtf8(texts.json));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(fromImage);
+    parser.addOption(json);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
@@ -141,6 +160,17 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     if (parser.isSet(version))
         return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(json) && !parser.isSet(fromImage))
+        return stop(1, program + QStringLiteral(": ") + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
+    if (parser.isSet(fromImage)) {
+        request.fromImage = parser.value(fromImage);
+        request.json = parser.isSet(json);
+        if (!files.isEmpty())
+            return stop(1,
+                        program + QStringLiteral(": ") + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n',
+                        true);
+        return request;
+    }
     if (files.size() > 1)
         return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
     if (!files.isEmpty()) {

@@ -10,6 +10,8 @@
 // --help and --version answer on a machine without a display.
 struct CommandLine {
     QString composition;         // the file to open once the window is up; empty: none
+    QString fromImage;           // --from-image: the picture whose colours to print, no window
+    bool json = false;           // --json: print them as JSON rather than as the clipboard's text
     std::optional<int> exitCode; // set when the program stops here: help, version, a fault
     QString output;              // what to print before stopping
     bool toStandardError = false;

@@ -4,6 +4,7 @@
 #include "app/window/depart.h"
 #include "app/start/identity.h"
 #include "app/start/no_display.h"
+#include "app/start/picture_command.h"
 #include "pictures/icon_cursor.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     const Arguments arguments = ReadArguments(argc, argv, french);
     const CommandLine& request = arguments.request;
     if (request.exitCode) return Print(request.output, request.toStandardError ? stderr : stdout, *request.exitCode);
+    if (!request.fromImage.isEmpty()) return PrintPictureColours(argc, argv, request.fromImage, request.json);
     if (const QString line = NoDisplayLine(arguments.platform, french); !line.isEmpty()) return Print(line, stderr, 1);
 
     std::unique_ptr<QApplication> made;

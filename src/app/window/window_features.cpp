@@ -23,6 +23,7 @@
 #include "app/keyboard/shortcuts.h"
 #include "app/shared/globals.h"
 #include "app/shared/window_routines.h"
+#include "app/extraction/picture_extraction.h"
 #include "widgets/image.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
@@ -81,7 +82,7 @@ void AddWindowFeatures(TDepart& window)
     new CommandShortcuts(window);
     // The order of the features is the order of their entries in the menus.
     const auto* menus = new ContextMenus(&window, window.Tcode, window.SIm, window.IM);
-    new ColourPasteCommand(routines, menus->codeGrid);
+    auto* paste = new ColourPasteCommand(routines, menus->codeGrid);
     new ColourDrops(
         window.IM, {window.bb0, window.bb1, window.bb2, window.bb3, window.bb4},
         [w = &window](const TPaletteEntry& colour) { w->TakeBaseColour(colour); },
@@ -98,6 +99,9 @@ void AddWindowFeatures(TDepart& window)
     new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
     new RecentCompositions(window, {menus->preview});
     new History(window, {menus->codeGrid, menus->preview, menus->wheel});
+    // After the composition's drop, so that a picture file dropped is taken here first.
+    auto* pictures = new PictureExtraction(window, routines.questions(), {menus->codeGrid, menus->preview});
+    paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(window);
     new KeyboardRoutes(window);

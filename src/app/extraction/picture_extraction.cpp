@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/extraction/picture_extraction.h"
+
+#include "app/window/depart.h"
+#include "app/history/history.h"
+#include "app/shared/file_dialog.h"
+#include "app/shared/user_questions.h"
+#include "app/shared/window_action.h"
+#include "widgets/up_down.h"
+#include "model/composition_text.h"
+#include "model/contrast.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList PictureSuffixes = {"png", "jpg", "jpeg", "webp", "gif", "bmp", "svg", "svgz"};
+
+QLabel* Swatch(const TPaletteEntry& colour)
+{
+    auto* swatch = new QLabel;
+    swatch->setFixedSize(28, 20);
+    swatch->setAutoFillBackground(true);
+    swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
+                              .arg(QString::fromStdString(CodeText(colour))));
+    swatch->setAccessibleName(QString::fromStdString(CodeText(colour)));
+    return swatch;
+}
+
+void Clear(QGridLayout* grid)
+{
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+QString PercentText(double share)
+{
+    return QLocale(QLocale::French).toString(share * 100, 'f', share < 0.1 ? 1 : 0) + QStringLiteral(" %");
+}
+
+// The one local picture file a drag carries, or nothing.
+QString DroppedPicture(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+    const QString path = data->urls().first().toLocalFile();
+    return PictureExtraction::IsPictureName(path) ? path : QString();
+}
+
+} // namespace
+
+QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours()> read, int greyHue,
+                              std::function<void(const PictureProposal&)> done)
+{
+    QThread* thread = QThread::create([read = std::move(read), greyHue, receiver, done = std::move(done)] {
+        const PictureForColours picture = read();
+        PictureProposal result;
+        result.shown = picture.shown;
+        result.fault = picture.fault;
+        if (picture.fault.isEmpty()) {
+            result.colours = QuantisePicture(picture.pixels);
+            result.proposal = ProposeRoles(result.colours, greyHue);
+        }
+        QMetaObject::invokeMethod(receiver, [done, result] { done(result); });
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::LowPriority);
+    return thread;
+}
+
+void ApplyPictureProposal(TDepart& window, const RoleProposal& proposal)
+{
+    // The base colour and the five roles come back together with one "Annuler".
+    RecordStep(window, QStringLiteral("couleurs d’une image"), [&] {
+        window.SetBaseColour(proposal.base);
+        for (TRole role : CompositionRoleOrder) window.SetRoleColour(role, proposal.roles[role]);
+    });
+}
+
+PictureColoursDialog::PictureColoursDialog(QWidget* parent)
+    : QDialog(parent), picture(new QLabel), status(new QLabel(QStringLiteral("Lecture de l'image…"))),
+      swatches(new QGridLayout), roles(new QGridLayout), base(new QLabel), verdict(new QLabel)
+{
+    setWindowTitle(QStringLiteral("Extraire d'une image"));
+    status->setObjectName(QStringLiteral("status"));
+    picture->setMinimumSize(ShownSide / 2, ShownSide / 2);
+    picture->setAlignment(Qt::AlignCenter);
+    auto* buttons = new QDialogButtonBox;
+    apply = buttons->addButton(QStringLiteral("Appliquer"), QDialogButtonBox::AcceptRole);
+    cancel = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    apply->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(picture);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Couleurs de l'image :")));
+    right->addLayout(swatches);
+    right->addWidget(new QLabel(QStringLiteral("Couleur de base proposée :")));
+    right->addWidget(base);
+    right->addWidget(new QLabel(QStringLiteral("Rôles proposés :")));
+    right->addLayout(roles);
+    right->addWidget(verdict);
+    right->addStretch();
+    columns->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+}
+
+void PictureColoursDialog::showProposal(const PictureProposal& shown)
+{
+    if (!shown.fault.isEmpty()) {
+        status->setText(shown.fault);
+        return;
+    }
+    result = shown;
+    picture->setPixmap(QPixmap::fromImage(shown.shown));
+    const auto count = shown.colours.colours.size();
+    status->setText(shown.colours.grey
+                        ? QStringLiteral("Image sans couleur : rien que des gris.")
+                        : QStringLiteral("%1 couleur%2 dans l'image.").arg(count).arg(count > 1 ? "s" : ""));
+    Clear(swatches);
+    int at = 0;
+    for (const PictureColour& c : shown.colours.colours) {
+        const int row = at / 4, column = (at % 4) * 2;
+        swatches->addWidget(Swatch(c.colour), row, column);
+        swatches->addWidget(
+            new QLabel(QStringLiteral("%1  %2").arg(QString::fromStdString(CodeText(c.colour)), PercentText(c.share))),
+            row, column + 1);
+        ++at;
+    }
+    const RoleProposal& p = shown.proposal;
+    base->setText(QStringLiteral("teinte %1, saturation %2, luminosité %3")
+                      .arg(p.base.hue)
+                      .arg(p.base.saturation)
+                      .arg(p.base.luminosity));
+    Clear(roles);
+    int row = 0;
+    for (TRole role : CompositionRoleOrder) {
+        const TPaletteEntry colour = EntryFromColourValue(p.roles[role]);
+        const QString label = QString::fromStdU16String(std::u16string(TextRoleLabels[role]));
+        roles->addWidget(Swatch(colour), row, 0);
+        roles->addWidget(new QLabel(label + QString::fromStdString(CodeText(colour)).mid(1)), row, 1);
+        ++row;
+    }
+    verdict->setText(QStringLiteral("Typographie sur fond de page : ") +
+                     QString::fromStdString(ContrastText(p.typoOnFond, TextSize::Normal)));
+    apply->setEnabled(true);
+    apply->setDefault(true);
+}
+
+PictureExtraction::PictureExtraction(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus)
+    : QObject(&window), window(window), questions(questions)
+{
+    QAction* action = AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                                      QStringLiteral("Extraire d'une image…"));
+    connect(action, &QAction::triggered, this, &PictureExtraction::chooseFile);
+    for (QMenu* menu : menus) menu->addAction(action);
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+}
+
+PictureExtraction::~PictureExtraction()
+{
+    // A picture still being read is waited for: its thread must not outlive the window.
+    for (const QPointer<QThread>& thread : running)
+        if (thread) thread->wait();
+}
+
+bool PictureExtraction::working() const
+{
+    return std::any_of(running.begin(), running.end(),
+                       [](const QPointer<QThread>& thread) { return thread && !thread->isFinished(); });
+}
+
+bool PictureExtraction::IsPictureName(const QString& path)
+{
+    return PictureSuffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+void PictureExtraction::chooseFile()
+{
+    QFileDialog* files = NewFileDialog(&window, QFileDialog::AcceptOpen);
+    files->setWindowTitle(QStringLiteral("Extraire d'une image"));
+    files->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.svgz)"));
+    const QString chosen = questions.chooseFile(files);
+    files->deleteLater();
+    if (!chosen.isEmpty()) openFile(chosen);
+}
+
+void PictureExtraction::openFile(const QString& path)
+{
+    open([path] { return ReadPictureForColours(path, true); });
+}
+
+void PictureExtraction::openImage(const QImage& image)
+{
+    open([image] { return PictureImageForColours(image, true); });
+}
+
+void PictureExtraction::open(std::function<PictureForColours()> read)
+{
+    if (current) current->reject();
+    auto* dialog = new PictureColoursDialog(&window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    current = dialog;
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (current == dialog) current = nullptr;
+    });
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (const PictureProposal* p = dialog->proposal()) ApplyPictureProposal(window, p->proposal);
+    });
+    running.removeAll(nullptr);
+    // The dialog may be closed before the work ends (Escape, "Annuler"): the result is then dropped.
+    QThread* thread =
+        StartPictureProposal(this, std::move(read), window.UDteinte->position(),
+                             [shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
+                                 if (shown) shown->showProposal(result);
+                             });
+    running.append(thread);
+    connect(thread, &QObject::destroyed, this, [this, thread] { running.removeAll(thread); });
+    dialog->open();
+}
+
+bool PictureExtraction::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window) return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (DroppedPicture(drag->mimeData()).isEmpty() && !drag->mimeData()->hasImage()) return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedPicture(drop->mimeData());
+        const QImage image = path.isEmpty() ? qvariant_cast<QImage>(drop->mimeData()->imageData()) : QImage();
+        if (path.isEmpty() && image.isNull()) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        // The drag source waits for the drop to end; the dialog opens after it.
+        QTimer::singleShot(0, this, [this, path, image] { path.isEmpty() ? openImage(image) : openFile(path); });
+        return true;
+    }
+    default: return false;
+    }
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/picture_colours.h"
+#include "pictures/picture_pixels.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QGridLayout;
+class QMenu;
+class QPushButton;
+class QThread;
+class TDepart;
+struct UserQuestions;
+
+// The colours a picture proposes, as the dialog shows them once the work is done.
+struct PictureProposal {
+    QImage shown;
+    PictureColours colours;
+    RoleProposal proposal{};
+    QString fault; // one French line when the picture cannot be used
+};
+
+// The picture's colours worked out off the window's thread (`greyHue` starts a grey base
+// colour); `done` is then called on the thread of `receiver`, which must outlive the thread.
+// The thread is returned, running; it deletes itself when finished.
+QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours()> read, int greyHue,
+                              std::function<void(const PictureProposal&)> done);
+
+// Sets the base colour and the five roles a picture proposes through the window's own
+// routines, as one step.
+void ApplyPictureProposal(TDepart& window, const RoleProposal& proposal);
+
+// "Extraire d'une image…": the picture, its colours with their shares, the proposed base
+// colour and roles with the contrast of typo on fond; "Appliquer" applies them, "Annuler"
+// or Escape leaves everything as it was, at once, even while the picture is being read.
+class PictureColoursDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PictureColoursDialog(QWidget* parent);
+
+    // Shows the result of the work (or its fault) and enables "Appliquer" when there is one.
+    void showProposal(const PictureProposal& shown);
+    bool ready() const { return result.has_value(); }
+    const PictureProposal* proposal() const { return result ? &*result : nullptr; }
+
+    QPushButton* applyButton() const { return apply; }
+    QPushButton* cancelButton() const { return cancel; }
+
+private:
+    QLabel* picture;
+    QLabel* status;
+    QGridLayout* swatches;
+    QGridLayout* roles;
+    QLabel* base;
+    QLabel* verdict;
+    QPushButton* apply;
+    QPushButton* cancel;
+    std::optional<PictureProposal> result;
+};
+
+// The window's ways to a picture's colours: the command (Ctrl+Maj+I, the code grid's and the
+// preview's menus), a picture file or image dropped on the window, and an image pasted
+// (ColourPasteCommand hands it over). Each opens the dialog over the window.
+class PictureExtraction : public QObject {
+    Q_OBJECT
+public:
+    PictureExtraction(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus);
+    ~PictureExtraction() override;
+
+    void chooseFile();
+    void openFile(const QString& path);
+    void openImage(const QImage& image);
+
+    // The dialog shown, if any (for tests and the integrator's undo).
+    PictureColoursDialog* dialog() const { return current; }
+
+    // Whether a picture is still being worked on.
+    bool working() const;
+
+    // Whether a file's name says it is a picture Quillane reads.
+    static bool IsPictureName(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void open(std::function<PictureForColours()> read);
+
+    TDepart& window;
+    UserQuestions& questions;
+    PictureColoursDialog* current = nullptr;
+    QList<QPointer<QThread>> running;
+};

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/picture_pixels.h"
+
+#include "model/colour_spaces.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// A JPEG is decoded at a size still this many times the target's area, so that the area
+// averaging has several pixels to average in every cell.
+constexpr int JpegOversampling = 16;
+
+const std::array<float, 256>& LinearTable()
+{
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> values{};
+        for (int i = 0; i < 256; ++i) values[static_cast<std::size_t>(i)] = static_cast<float>(SrgbToLinear(i / 255.0));
+        return values;
+    }();
+    return table;
+}
+
+QString Quoted(const QString& path) { return QStringLiteral("« %1 »").arg(QFileInfo(path).fileName()); }
+
+PictureForColours Fault(const QString& line)
+{
+    PictureForColours read;
+    read.fault = line;
+    return read;
+}
+
+// libjpeg reads a cut-off file to its end and fills the rest with grey, without a failure:
+// a whole file holds its end-of-picture marker, possibly followed by a little padding.
+bool JpegLooksWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 Tail = 4096;
+    file.seek(std::max<qint64>(0, file.size() - Tail));
+    return file.read(Tail).contains("\xFF\xD9");
+}
+
+} // namespace
+
+std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target)
+{
+    std::vector<PicturePixel> pixels;
+    if (source.isNull() || target <= 0) return pixels;
+    QImage image = source;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const bool alpha = image.format() == QImage::Format_ARGB32;
+    const int width = image.width();
+    const int height = image.height();
+    const double scale = std::min(1.0, std::sqrt(static_cast<double>(target) / (double(width) * height)));
+    const int cellsWide = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int cellsHigh = std::max(1, static_cast<int>(std::lround(height * scale)));
+
+    // Every source pixel falls in one cell; cells differ by a row or a column at most, and
+    // their weights say by how much.
+    std::vector<int> cellOfColumn(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) cellOfColumn[static_cast<std::size_t>(x)] = int(qint64(x) * cellsWide / width);
+    struct Sum {
+        float r = 0, g = 0, b = 0, cover = 0;
+    };
+    std::vector<Sum> sums(static_cast<std::size_t>(cellsWide) * static_cast<std::size_t>(cellsHigh));
+    const std::array<float, 256>& linear = LinearTable();
+    for (int y = 0; y < height; ++y) {
+        Sum* row = sums.data() +
+                   static_cast<std::size_t>(qint64(y) * cellsHigh / height) * static_cast<std::size_t>(cellsWide);
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = line[x];
+            const float cover = alpha ? static_cast<float>(qAlpha(p)) / 255.0f : 1.0f;
+            if (cover == 0) continue;
+            Sum& s = row[cellOfColumn[static_cast<std::size_t>(x)]];
+            s.r += cover * linear[static_cast<std::size_t>(qRed(p))];
+            s.g += cover * linear[static_cast<std::size_t>(qGreen(p))];
+            s.b += cover * linear[static_cast<std::size_t>(qBlue(p))];
+            s.cover += cover;
+        }
+    }
+    // A cell's weight is its covered area in pixels of the small picture.
+    const double cellArea = double(width) * height / (double(cellsWide) * cellsHigh);
+    for (const Sum& s : sums) {
+        if (s.cover <= 0) continue;
+        const LinearSrgb mean{s.r / s.cover, s.g / s.cover, s.b / s.cover};
+        pixels.push_back({ToBytes(FromLinear(mean)), s.cover / cellArea});
+    }
+    return pixels;
+}
+
+PictureForColours PictureImageForColours(const QImage& image, bool withShown)
+{
+    if (image.isNull()) return Fault(QStringLiteral("L'image est vide."));
+    PictureForColours read;
+    read.pixels = AreaAveragedPixels(image);
+    if (read.pixels.empty())
+        return Fault(QStringLiteral("L'image est entièrement transparente : elle n'a aucune couleur."));
+    if (withShown)
+        read.shown = image.width() > ShownSide || image.height() > ShownSide
+                         ? image.scaled(ShownSide, ShownSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                         : image;
+    return read;
+}
+
+PictureForColours ReadPictureForColours(const QString& path, bool withShown)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return Fault(QStringLiteral("Le fichier %1 est introuvable.").arg(Quoted(path)));
+    if (!info.isFile() || !info.isReadable())
+        return Fault(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(Quoted(path)));
+    if (info.size() == 0) return Fault(QStringLiteral("Le fichier %1 est vide.").arg(Quoted(path)));
+    const QString unreadable =
+        QStringLiteral("Le fichier %1 n'est pas une image lisible (ou il est tronqué).").arg(Quoted(path));
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) return Fault(unreadable);
+    const QSize size = reader.size();
+    if (format == "svg" || format == "svgz") {
+        const QSize stated = size.isValid() && !size.isEmpty() ? size : QSize(DrawnSvgSide, DrawnSvgSide);
+        reader.setScaledSize(stated.scaled(DrawnSvgSide, DrawnSvgSide, Qt::KeepAspectRatio));
+    } else if (format == "jpeg" && size.isValid() && !size.isEmpty()) {
+        const double area = double(size.width()) * size.height();
+        const double wanted = double(JpegOversampling) * PicturePixelTarget;
+        if (area > wanted) {
+            const double scale = std::sqrt(wanted / area);
+            reader.setScaledSize(QSize(std::max(1, int(std::lround(size.width() * scale))),
+                                       std::max(1, int(std::lround(size.height() * scale)))));
+        }
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return Fault(unreadable);
+    if (format == "jpeg" && !JpegLooksWhole(path)) return Fault(unreadable);
+    PictureForColours read = PictureImageForColours(image, withShown);
+    if (!read.fault.isEmpty())
+        read.fault =
+            QStringLiteral("Le fichier %1 est entièrement transparent : il n'a aucune couleur.").arg(Quoted(path));
+    return read;
+}

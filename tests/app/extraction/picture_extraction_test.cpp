@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Extraire d'une image…": the command, a dropped picture file and a pasted image open the
+// dialog; its work runs off the window's thread, "Appliquer" sets the base colour and the
+// roles, Escape leaves everything as it was.
+#include "support/app_fixture.h"
+#include "app/drag_drop_paste/colour_paste_command.h"
+#include "app/extraction/picture_extraction.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Deadline = 60000;
+
+class PictureExtractionTest : public MainWindowTest {
+protected:
+    // White half, navy three tenths, orange two tenths.
+    static QImage Logo(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(QRectF(0, 0, width * 0.5, height), QColor(255, 255, 255));
+        painter.fillRect(QRectF(width * 0.5, 0, width * 0.3, height), QColor(20, 42, 110));
+        painter.fillRect(QRectF(width * 0.8, 0, width * 0.2, height), QColor(240, 130, 20));
+        return image;
+    }
+
+    QString logoFile(const char* name = "logo.png", int width = 400, int height = 300)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QImageWriter(path).write(Logo(width, height)));
+        return path;
+    }
+
+    PictureExtraction& extraction() { return feature<PictureExtraction>(); }
+
+    // The dialog, once its work is done.
+    PictureColoursDialog* readyDialog()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() && extraction().dialog()->ready(); }, Deadline));
+        return extraction().dialog();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureExtractionTest, TheCommandOpensTheDialogAndAppliquerSetsBaseColourAndRoles)
+{
+    const QString path = logoFile();
+    int asked = 0;
+    w().userQuestions().chooseFile = [&](QFileDialog*) {
+        ++asked;
+        return path;
+    };
+    const RoleColours before = RoleColour;
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asked, 1);
+    PictureColoursDialog* dialog = readyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const PictureProposal proposal = *dialog->proposal();
+    ASSERT_GE(proposal.colours.colours.size(), 3u);
+    EXPECT_EQ(proposal.colours.colours[0].colour, (TPaletteEntry{255, 255, 255}));
+    EXPECT_EQ(RoleColour, before) << "nothing changes before Appliquer";
+
+    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+    EXPECT_EQ(RoleColour, proposal.proposal.roles);
+    EXPECT_EQ(w().Tteinte->position(), proposal.proposal.base.hue);
+    EXPECT_EQ(w().Tsaturation->position(), proposal.proposal.base.saturation);
+    EXPECT_EQ(w().TLum->position(), proposal.proposal.base.luminosity);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
+}
+
+TEST_F(PictureExtractionTest, TheCommandIsInTheCodeGridAndPreviewMenus)
+{
+    for (const QMenu* menu : {menus().codeGrid, menus().preview}) {
+        bool found = false;
+        for (const QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Extraire d'une image…")) {
+                found = true;
+                EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(PictureExtractionTest, EscapeClosesTheDialogAtOnceEvenWhileThePictureIsRead)
+{
+    // A large picture, so that the work is still running when Escape comes.
+    extraction().openImage(Logo(4000, 3000));
+    PictureColoursDialog* dialog = extraction().dialog();
+    ASSERT_NE(dialog, nullptr);
+    const RoleColours before = RoleColour;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible()) << "closed within the key press itself";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
+    // The work that ends afterwards changes nothing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !extraction().working(); }, Deadline));
+    QApplication::processEvents();
+    EXPECT_EQ(extraction().dialog(), nullptr);
+    EXPECT_EQ(RoleColour, before);
+}
+
+TEST_F(PictureExtractionTest, ADroppedPictureFileAndAPastedImageOpenTheDialog)
+{
+    const QString path = logoFile("dropped.webp");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(window->width() / 2, window->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &dropped);
+    ASSERT_TRUE(dropped.isAccepted());
+    PictureColoursDialog* dialog = readyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->proposal()->colours.colours[0].colour, (TPaletteEntry{255, 255, 255}));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
+
+    QGuiApplication::clipboard()->setImage(Logo(200, 100));
+    feature<ColourPasteCommand>().paste();
+    dialog = readyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->proposal()->colours.colours[1].colour, (TPaletteEntry{20, 42, 110}));
+    EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), 0);
+}
+
+TEST_F(PictureExtractionTest, APictureThatCannotBeReadSaysSoAndAppliesNothing)
+{
+    extraction().openFile(dir.filePath("absent.png"));
+    PictureColoursDialog* dialog = extraction().dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* status = dialog->findChild<QLabel*>(QStringLiteral("status"));
+            return status && status->text().contains(QStringLiteral("introuvable"));
+        },
+        Deadline));
+    EXPECT_FALSE(dialog->applyButton()->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures made here, written in every format Quillane reads, brought down to weighted
+// pixels, and the faults of files that are no pictures.
+#include "model/colour_spaces.h"
+#include "model/picture_colours.h"
+#include "pictures/picture_pixels.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+double DeltaE(const TPaletteEntry& x, const TPaletteEntry& y)
+{
+    return Ciede2000(SrgbToLab(FromBytes(x)), SrgbToLab(FromBytes(y)));
+}
+
+double TotalWeight(const std::vector<PicturePixel>& pixels)
+{
+    double sum = 0;
+    for (const PicturePixel& p : pixels) sum += p.weight;
+    return sum;
+}
+
+struct Band {
+    QColor colour;
+    double share;
+};
+
+// Vertical bands of flat colour across a picture of the given size.
+QImage Bands(const std::vector<Band>& bands, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    double left = 0;
+    for (const Band& band : bands) {
+        const double right = left + band.share * width;
+        painter.fillRect(QRectF(left, 0, right - left, height), band.colour);
+        left = right;
+    }
+    return image;
+}
+
+const std::vector<Band> Logo = {{QColor(255, 255, 255), 0.5}, {QColor(20, 40, 110), 0.3}, {QColor(240, 130, 20), 0.2}};
+
+void ExpectLogoColours(const std::vector<PicturePixel>& pixels, const std::string& what)
+{
+    const PictureColours found = QuantisePicture(pixels);
+    ASSERT_GE(found.colours.size(), Logo.size()) << what;
+    for (std::size_t i = 0; i < Logo.size(); ++i) {
+        const QColor c = Logo[i].colour;
+        const TPaletteEntry painted{c.red(), c.green(), c.blue()};
+        EXPECT_LE(DeltaE(found.colours[i].colour, painted), 2)
+            << what << ": " << CodeText(painted) << " as " << CodeText(found.colours[i].colour);
+        EXPECT_NEAR(found.colours[i].share, Logo[i].share, 0.02) << what;
+    }
+}
+
+TEST(PicturePixels, AreaAveragingBringsAPictureDownToAboutTheTarget)
+{
+    const QImage big = Bands(Logo, 640, 480);
+    const std::vector<PicturePixel> pixels = AreaAveragedPixels(big);
+    EXPECT_NEAR(static_cast<double>(pixels.size()), PicturePixelTarget, PicturePixelTarget * 0.02);
+    EXPECT_NEAR(TotalWeight(pixels), static_cast<double>(pixels.size()), 1);
+    ExpectLogoColours(pixels, "640 x 480");
+    // A small picture keeps its pixels.
+    EXPECT_EQ(AreaAveragedPixels(Bands(Logo, 40, 30)).size(), 1200u);
+}
+
+TEST(PicturePixels, PixelsAreAveragedInLinearLight)
+{
+    // Black and white lines a pixel apart, twice too many each way: the eye sees a grey of half
+    // the light, #BCBCBC, not the #808080 of averaged codes.
+    QImage lines(224, 224, QImage::Format_RGB32);
+    for (int y = 0; y < lines.height(); ++y)
+        for (int x = 0; x < lines.width(); ++x) lines.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
+    for (const PicturePixel& p : AreaAveragedPixels(lines)) {
+        ASSERT_EQ(p.colour, (TPaletteEntry{188, 188, 188})) << CodeText(p.colour);
+        ASSERT_NEAR(p.weight, 1, 1e-6);
+    }
+}
+
+TEST(PicturePixels, TransparentPixelsCountForNothingWhateverTheyHide)
+{
+    // A round logo on a transparent ground whose hidden colours are noise, with a soft edge.
+    QImage logo(300, 300, QImage::Format_ARGB32);
+    std::mt19937 random(5);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            const double r = std::hypot(x - 150.0, y - 150.0);
+            const int alpha = r < 100 ? 255 : r < 104 ? int(255 * (104 - r) / 4) : 0;
+            const QRgb noise = random() & 0xFFFFFF;
+            logo.setPixel(x, y, alpha == 0 ? noise : qRgba(200, 30, 60, alpha));
+        }
+    const std::vector<PicturePixel> pixels = AreaAveragedPixels(logo);
+    const double scale = PicturePixelTarget / (300.0 * 300.0);
+    EXPECT_NEAR(TotalWeight(pixels), 3.14159 * 102 * 102 * scale, 3.14159 * 102 * 102 * scale * 0.02);
+    const PictureColours found = QuantisePicture(pixels);
+    ASSERT_EQ(found.colours.size(), 1u);
+    EXPECT_EQ(found.colours[0].colour, (TPaletteEntry{200, 30, 60}));
+
+    QImage clear(50, 50, QImage::Format_ARGB32);
+    clear.fill(qRgba(255, 0, 0, 0));
+    EXPECT_TRUE(AreaAveragedPixels(clear).empty());
+    EXPECT_FALSE(PictureImageForColours(clear).fault.isEmpty());
+}
+
+TEST(PicturePixels, EveryFormatGivesThePaintedColoursBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage picture = Bands(Logo, 400, 300);
+    for (const char* format : {"png", "jpg", "webp", "bmp"}) {
+        const QString path = dir.filePath(QStringLiteral("logo.") + format);
+        QImageWriter writer(path, format);
+        writer.setQuality(format == std::string("webp") ? 100 : 95);
+        ASSERT_TRUE(writer.write(picture)) << format << ": " << writer.errorString().toStdString();
+        const PictureForColours read = ReadPictureForColours(path, true);
+        ASSERT_TRUE(read.fault.isEmpty()) << format << ": " << read.fault.toStdString();
+        EXPECT_LE(std::max(read.shown.width(), read.shown.height()), ShownSide);
+        ExpectLogoColours(read.pixels, format);
+    }
+
+    // An SVG states a tiny size and is drawn large all the same.
+    const QString svg = dir.filePath("logo.svg");
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+               R"(<rect x="0" y="0" width="5" height="10" fill="#FFFFFF"/>)"
+               R"(<rect x="5" y="0" width="3" height="10" fill="#142A6E"/>)"
+               R"(<rect x="8" y="0" width="2" height="10" fill="#F08214"/></svg>)");
+    file.close();
+    const PictureForColours drawn = ReadPictureForColours(svg);
+    ASSERT_TRUE(drawn.fault.isEmpty()) << drawn.fault.toStdString();
+    EXPECT_GT(drawn.pixels.size(), 10000u);
+    ExpectLogoColours(drawn.pixels, "svg");
+
+    // Qt writes no GIF: a one-pixel one, red, byte by byte.
+    const QString gif = dir.filePath("point.gif");
+    QFile gifFile(gif);
+    ASSERT_TRUE(gifFile.open(QIODevice::WriteOnly));
+    gifFile.write(QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00"
+                             ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                             35));
+    gifFile.close();
+    const PictureForColours point = ReadPictureForColours(gif);
+    ASSERT_TRUE(point.fault.isEmpty()) << point.fault.toStdString();
+    ASSERT_EQ(point.pixels.size(), 1u);
+    EXPECT_EQ(point.pixels[0].colour, (TPaletteEntry{255, 0, 0}));
+}
+
+TEST(PicturePixels, FilesThatAreNoPictureGiveOneFrenchLine)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return dir.filePath(name);
+    };
+    const QImage picture = Bands(Logo, 400, 300);
+    const auto encoded = [&](const char* format) {
+        const QString path = dir.filePath(QStringLiteral("whole.") + format);
+        QImageWriter(path, format).write(picture);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    const QByteArray png = encoded("png");
+    const QByteArray jpeg = encoded("jpg");
+    QImage clear(20, 20, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.save(dir.filePath("clear.png"));
+    struct Case {
+        QString path;
+        const char* words;
+    };
+    const std::vector<Case> cases = {
+        {dir.filePath("absent.png"), "introuvable"},
+        {write("empty.png", {}), "vide"},
+        {write("cut.png", png.left(png.size() / 2)), "tronqué"},
+        {write("cut.jpg", jpeg.left(jpeg.size() / 2)), "tronqué"},
+        {write("words.png", "Ce n'est pas une image.\n"), "pas une image"},
+        {dir.filePath("clear.png"), "transparent"},
+    };
+    for (const Case& c : cases) {
+        const PictureForColours read = ReadPictureForColours(c.path);
+        EXPECT_TRUE(read.pixels.empty()) << c.path.toStdString();
+        EXPECT_NE(read.fault.toStdString().find(c.words), std::string::npos) << read.fault.toStdString();
+        EXPECT_FALSE(read.fault.contains('\n'));
+    }
+}
+
+} // namespace
