@@ -34,7 +34,7 @@ RoleColours Roles(unsigned dominante, unsigned tonique, unsigned troisieme, unsi
 // Colour references (red in the lowest byte): the start's composition, a light page with
 // saturated accents, a page already dark, pale accents on grey, and accents all of one hue.
 const RoleColours Compositions[] = {
-    Roles(0xC3FFFF, 0x0000FF, 0xC3FFC3, 0x000000, 0xFFFFFF), Roles(0x2060E0, 0x1020C0, 0x40C0F0, 0x202020, 0xF8F4F0),
+    Roles(0xFFFFC3, 0x0000FF, 0xC3FFC3, 0x000000, 0xFFFFFF), Roles(0x2060E0, 0x1020C0, 0x40C0F0, 0x202020, 0xF8F4F0),
     Roles(0x503020, 0x40E0FF, 0x604000, 0xE0E0E0, 0x181010), Roles(0xE0E0FF, 0xFF8080, 0xC0FFC0, 0x303030, 0xC0C0C0),
     Roles(0x00FF00, 0x008000, 0x80FF80, 0x004000, 0xF0FFF0), Roles(0xFF00FF, 0x00FFFF, 0xFFFF00, 0x0000FF, 0xFFFFFF),
 };
