@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/identity.h"
+#include "app/start/command_line_export.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -47,6 +48,10 @@ struct Texts {
     const char* fileName;
     const char* fileDescription;
     const char* oneFile;
+    const char* exportFormat;
+    const char* formatName;
+    const char* output;
+    const char* outputName;
 };
 
 constexpr Texts French = {
@@ -56,6 +61,10 @@ constexpr Texts French = {
     "fichier",
     "Composition à ouvrir (fichier .cmp), comme avec « Charger une composition ».",
     "Un seul fichier à la fois : %1",
+    "Écrire la composition du fichier dans ce format, sans fenêtre : %1.",
+    "format",
+    "Où écrire l'export (un dossier pour android et ios) ; sans cela, la sortie standard.",
+    "chemin",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -64,6 +73,10 @@ constexpr Texts English = {
     "file",
     "Composition to open (a .cmp file), as \"Charger une composition\" does.",
     "One file at a time: %1",
+    "Write the file's composition in this format, without a window: %1.",
+    "format",
+    "Where to write the export (a folder for android and ios); without it, standard output.",
+    "path",
 };
 
 } // namespace
@@ -108,8 +121,16 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QString::fromUtf8(texts.version));
+    const QCommandLineOption exportFormat(
+        QStringLiteral("export"),
+        QString::fromUtf8(texts.exportFormat).arg(CommandLineExportFormats().join(QStringLiteral(", "))),
+        QString::fromUtf8(texts.formatName));
+    const QCommandLineOption output(QStringLiteral("output"), QString::fromUtf8(texts.output),
+                                    QString::fromUtf8(texts.outputName));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(exportFormat);
+    parser.addOption(output);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
@@ -135,6 +156,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         const QUrl url(files.first());
         const QString path = url.isLocalFile() ? url.toLocalFile() : files.first();
         request.composition = QFileInfo(path).absoluteFilePath();
+    }
+    if (parser.isSet(exportFormat)) {
+        request.exporting = true;
+        request.exportFormat = parser.value(exportFormat);
+        request.exportOutput = parser.value(output);
     }
     return request;
 }

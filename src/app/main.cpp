@@ -4,6 +4,7 @@
 #include "app/depart.h"
 #include "app/identity.h"
 #include "app/no_display.h"
+#include "app/start/command_line_export.h"
 #include "pictures/icon_cursor.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ int main(int argc, char* argv[])
     const Arguments arguments = ReadArguments(argc, argv, french);
     const CommandLine& request = arguments.request;
     if (request.exitCode) return Print(request.output, request.toStandardError ? stderr : stdout, *request.exitCode);
+    if (request.exporting)
+        return RunCommandLineExport(request.exportFormat, request.exportOutput, request.composition, argc, argv);
     if (const QString line = NoDisplayLine(arguments.platform, french); !line.isEmpty()) return Print(line, stderr, 1);
 
     std::unique_ptr<QApplication> made;
