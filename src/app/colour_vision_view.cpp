@@ -3,7 +3,9 @@
 
 #include "app/depart.h"
 #include "app/globals.h"
+#include "model/dark_variant.h"
 #include "pictures/mockup_as_seen.h"
+#include "pictures/mockup_contrast.h"
 #include "widgets/image.h"
 
 #include <QAction>
@@ -19,6 +21,9 @@ ColourVisionView::ColourVisionView(TDepart& window, QMenu* previewMenu) : QObjec
         action->setChecked(entry.vision == current);
         connect(action, &QAction::triggered, this, [this, vision = entry.vision] { setVision(vision); });
     }
+    QAction* darkAction = group->addAction(QStringLiteral("Variante sombre"));
+    darkAction->setCheckable(true);
+    connect(darkAction, &QAction::triggered, this, &ColourVisionView::showDarkVariant);
     previewMenu->addActions(group->actions());
     connect(&window, &TDepart::previewRendered, this, &ColourVisionView::showPreviewAsSeen);
 }
@@ -26,11 +31,26 @@ ColourVisionView::ColourVisionView(TDepart& window, QMenu* previewMenu) : QObjec
 void ColourVisionView::setVision(ColourVision vision)
 {
     current = vision;
+    dark = false;
+    showPreviewAsSeen();
+}
+
+void ColourVisionView::showDarkVariant()
+{
+    current = ColourVision::Normal;
+    dark = true;
     showPreviewAsSeen();
 }
 
 void ColourVisionView::showPreviewAsSeen()
 {
+    if (dark) {
+        const MockupTemplates& templates = window.PreviewTemplates();
+        const ContrastColours variant = DarkVariant(RoleColour, MockupTextPairs(templates));
+        RenderMockupAsSeen(window.SIm->displayPicture(), variant.roles, templates, templates.fix, ColourVision::Normal);
+        window.SIm->setShowsDisplayPicture(true);
+        return;
+    }
     const bool simulated = current != ColourVision::Normal;
     if (simulated) {
         if (simulatedFixVision != current) {

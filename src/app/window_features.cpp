@@ -12,6 +12,7 @@
 #include "app/composition_drop.h"
 #include "app/context_menus.h"
 #include "app/depart.h"
+#include "app/exports/developer_exports.h"
 #include "app/keyboard_routes.h"
 #include "app/mockup_page_export.h"
 #include "app/screen_pick_command.h"
@@ -31,6 +32,7 @@ void AddWindowFeatures(TDepart& window, UserQuestions& questions)
         &window);
     new ColourVisionView(window, menus->preview);
     auto* exports = new ColourExportMenus(window, questions, menus->codeGrid, menus->preview);
+    new DeveloperExports(window, *exports, questions, menus->preview);
     new ScreenPickCommand(window, questions, {menus->wheel, menus->codeGrid, menus->preview});
     new ColourCopyMenus(&window, menus->codeGrid);
     new ColourDrags(&window);

@@ -2,6 +2,7 @@
 #include "app/start/command_line_export.h"
 
 #include "app/composition_files.h"
+#include "app/exports/developer_exports.h"
 #include "model/base_colour.h"
 #include "model/colour_exports.h"
 #include "model/dark_variant.h"
@@ -11,8 +12,6 @@
 #include "pictures/mockup_contrast.h"
 #include "pictures/mockup_templates.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -130,13 +129,7 @@ int RunCommandLineExport(const QString& format, const QString& output, const QSt
             return Fault(QString(*error).replace(u'\n', QStringLiteral(" : ")));
         return 0;
     }
-    const QDir folder(output);
-    for (const FolderFile& file : files) {
-        const QString path = folder.filePath(QString::fromStdString(file.path));
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            return Fault(QStringLiteral("impossible de créer le dossier %1").arg(QFileInfo(path).absolutePath()));
-        if (const auto error = SaveFileAtomically(path, QByteArray::fromStdString(file.text)))
-            return Fault(QString(*error).replace(u'\n', QStringLiteral(" : ")));
-    }
+    if (const auto error = WriteFolderFiles(output, files))
+        return Fault(QString(*error).replace(u'\n', QStringLiteral(" : ")));
     return 0;
 }
