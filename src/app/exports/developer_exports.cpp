@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/developer_exports.h"
 
-#include "app/colour_export_menus.h"
-#include "app/composition_files.h"
-#include "app/depart.h"
-#include "app/file_dialog.h"
-#include "app/globals.h"
-#include "app/user_questions.h"
+#include "app/exports/colour_export_menus.h"
+#include "app/files/composition_files.h"
+#include "app/window/depart.h"
+#include "app/shared/file_dialog.h"
+#include "app/shared/globals.h"
+#include "app/shared/user_questions.h"
 #include "model/dark_variant.h"
 #include "pictures/mockup_contrast.h"
 

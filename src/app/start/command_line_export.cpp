@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/command_line_export.h"
 
-#include "app/composition_files.h"
+#include "app/files/composition_files.h"
 #include "app/exports/developer_exports.h"
 #include "model/base_colour.h"
 #include "model/colour_exports.h"
