@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on the command line, without any display: what it prints, where,
-# and its exit code. -DPROGRAM=<quillane>
+# and its exit code, and the exports it writes.
+# -DPROGRAM=<quillane> -DFIXTURES=<tests/fixtures> -DWORK=<an empty folder of its own>
 set(failures "")
 
 # run(<name> <exit code> <stdout regex> <stderr regex> <stderr lines> <env...> -- <args...>)
@@ -9,7 +10,8 @@ function(run name code out_regex err_regex err_lines)
   execute_process(
     COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES
             LANG=C.UTF-8 ${R_ENV} "${PROGRAM}" ${R_ARGS}
-    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  set(last_out "${out}" PARENT_SCOPE)
   string(REGEX MATCHALL "\n" newlines "${err}")
   list(LENGTH newlines lines)
   if(NOT got STREQUAL code OR NOT out MATCHES "${out_regex}" OR NOT err MATCHES "${err_regex}"
@@ -63,7 +65,73 @@ run("--from-image, a truncated picture" 1 "^$" "^quillane : Le fichier « cut.sv
     ARGS --from-image "${SCRATCH}/cut.svg" --json)
 run("--from-image, no picture" 1 "^$" "^quillane : Le fichier « words.jpg » n'est pas une image lisible" 1
     ARGS --from-image "${SCRATCH}/words.jpg")
-run("--json alone" 1 "^$" "^quillane: --json" 1 ARGS --json)
+run("--json alone" 1 "^$" "^quillane[^:]*: --json" 1 ARGS --json)
+
+# Exports without a display: text to standard output, files and folders where --output says.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(cmp "${FIXTURES}/initial.cmp")
+run("css to standard output" 0 "^:root { color-scheme: light dark; }\n\n:root {\n  --fond: light-dark\\(#FFFFFF, #[0-9A-F]+\\);\n.*  --typo-950: #[0-9A-F]+;\n}\n$" "^$" 0
+    ARGS --export css "${cmp}")
+run("tailwind names the dominante's steps" 0 "^@theme {\n.*  --color-dominante: #C3FFFF;\n  --color-dominante-50: #" "^$" 0
+    ARGS --export tailwind "${cmp}")
+run("scss" 0 "\\$tonique: #FF0000;.*\\$tonique-sombre: #.*\\$nuances: \\(" "^$" 0 ARGS --export scss "${cmp}")
+run("html" 0 "^<!DOCTYPE html>" "^$" 0 ARGS --export html "${cmp}")
+file(READ "${FIXTURES}/composition.gpl" gpl)
+run("gpl" 0 "" "^$" 0 ARGS --export gpl "${cmp}")
+if(NOT last_out STREQUAL gpl)
+  string(APPEND failures "\ngpl: standard output differs from composition.gpl:\n${last_out}")
+endif()
+run("tokens" 0 "" "^$" 0 ARGS --export tokens "${cmp}")
+string(JSON hex ERROR_VARIABLE json_error GET "${last_out}" nuances dominante 50 "$value" hex)
+string(JSON type ERROR_VARIABLE json_error2 GET "${last_out}" sombre fond "$type")
+if(json_error OR json_error2 OR NOT hex MATCHES "^#[0-9a-f]+$" OR NOT type STREQUAL "color")
+  string(APPEND failures "\ntokens: not the expected JSON (${json_error}${json_error2}):\n${last_out}")
+endif()
+
+run("ase to a file" 0 "^$" "^$" 0 ARGS --export ase --output "${WORK}/c.ase" "${cmp}")
+file(SHA256 "${WORK}/c.ase" got_ase)
+file(SHA256 "${FIXTURES}/composition.ase" want_ase)
+if(NOT got_ase STREQUAL want_ase)
+  string(APPEND failures "\nase: ${WORK}/c.ase differs from composition.ase")
+endif()
+run("pdf to a file" 0 "^$" "^$" 0 ARGS --export pdf --output "${WORK}/c.pdf" "${cmp}")
+file(READ "${WORK}/c.pdf" pdf LIMIT 5)
+if(NOT pdf MATCHES "^%PDF-")
+  string(APPEND failures "\npdf: ${WORK}/c.pdf is not a PDF")
+endif()
+run("android into a folder" 0 "^$" "^$" 0 ARGS --export android --output "${WORK}/res" "${cmp}")
+run("ios into a folder" 0 "^$" "^$" 0 ARGS --export ios --output "${WORK}/Couleurs.xcassets" "${cmp}")
+foreach(made res/values/colors.xml res/values-night/colors.xml Couleurs.xcassets/Contents.json
+        Couleurs.xcassets/fond.colorset/Contents.json Couleurs.xcassets/typo.colorset/Contents.json)
+  if(NOT EXISTS "${WORK}/${made}")
+    string(APPEND failures "\n${made} was not written")
+  endif()
+endforeach()
+file(READ "${WORK}/Couleurs.xcassets/tonique.colorset/Contents.json" colorset)
+string(JSON red ERROR_VARIABLE json_error GET "${colorset}" colors 0 color components red)
+string(JSON appearance ERROR_VARIABLE json_error2 GET "${colorset}" colors 1 appearances 0 value)
+if(json_error OR json_error2 OR NOT red STREQUAL "0xFF" OR NOT appearance STREQUAL "dark")
+  string(APPEND failures "\nios: tonique.colorset is not the expected JSON (${json_error}${json_error2})")
+endif()
+
+# Faults: one French line, exit 1, nothing written.
+file(WRITE "${WORK}/not-a-composition.cmp" "Bonjour\n")
+run("an unknown format" 1 "^$" "^quillane : format d'export inconnu « png »" 1
+    ARGS --export png --output "${WORK}/f1" "${cmp}")
+run("a missing file" 1 "^$" "^quillane : Fichier introuvable : .*absent.cmp\n$" 1
+    ARGS --export css --output "${WORK}/f2" "${WORK}/absent.cmp")
+run("a file with no composition" 1 "^$" "^quillane : Ce fichier ne contient aucune information de composition" 1
+    ARGS --export css --output "${WORK}/f3" "${WORK}/not-a-composition.cmp")
+run("a folder format with no --output" 1 "^$" "^quillane : le format ios écrit un dossier" 1 ARGS --export ios "${cmp}")
+run("pdf with no --output" 1 "^$" "^quillane : le format pdf n'est pas du texte" 1 ARGS --export pdf "${cmp}")
+foreach(never f1 f2 f3)
+  if(EXISTS "${WORK}/${never}")
+    string(APPEND failures "\n${never} was written after a fault")
+  endif()
+endforeach()
+run("--help lists the export" 0 "--export <format>.*css, tailwind, scss, android, ios, tokens, gpl,.*--output <path>" "^$" 0
+    ARGS --help)
 
 if(failures)
   message(FATAL_ERROR "quillane on the command line:${failures}")

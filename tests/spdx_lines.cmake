@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every source, script and CMake file names its licence in an SPDX line near its top
-# (JSON files and exact-byte fixtures cannot, and are not looked at; the Debian copyright
+# (JSON files, exact-byte fixtures and the installed npm test tools are not looked at; the Debian copyright
 # file states the licence in its own fields). -DSOURCE_DIR=<root>
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/src/*" "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cmake"
@@ -9,7 +9,7 @@ file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
 list(APPEND files CMakeLists.txt .ci/run)
 set(missing "")
 foreach(file IN LISTS files)
-  if(file MATCHES "^tests/fixtures/|^tests/fuzz/corpus/|\\.json$|^data/copyright\\.in$")
+  if(file MATCHES "^tests/fixtures/|^tests/fuzz/corpus/|^tests/test-tools/node_modules/|\\.json$|^data/copyright\\.in$")
     continue()
   endif()
   file(STRINGS "${SOURCE_DIR}/${file}" head LIMIT_COUNT 3)

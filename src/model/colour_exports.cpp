@@ -144,15 +144,18 @@ std::string GimpPalette(const std::string& title, const std::vector<NamedColour>
     return gpl;
 }
 
+std::string DesignToken(const TPaletteEntry& c)
+{
+    return "{\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\", \"components\": [" + TokenComponent(c.R) +
+           ", " + TokenComponent(c.G) + ", " + TokenComponent(c.B) + "], \"hex\": \"" + LowerCaseCode(c) + "\"}}";
+}
+
 std::string DesignTokens(const std::vector<NamedColour>& colours)
 {
     // The names are our own letters, digits and hyphens: nothing to escape.
     std::string json = "{\n";
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const TPaletteEntry& c = colours[i].colour;
-        json += "  \"" + colours[i].name + "\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\", " +
-                "\"components\": [" + TokenComponent(c.R) + ", " + TokenComponent(c.G) + ", " + TokenComponent(c.B) +
-                "], \"hex\": \"" + LowerCaseCode(c) + "\"}}";
+        json += "  \"" + colours[i].name + "\": " + DesignToken(colours[i].colour);
         json += i + 1 < colours.size() ? ",\n" : "\n";
     }
     return json + "}\n";

@@ -38,6 +38,8 @@ std::string GimpPalette(const std::string& title, const std::vector<NamedColour>
 // Design Tokens format 2025.10: {"palette-0": {"$type": "color", "$value": {"colorSpace": "srgb",
 // "components": [0.1882, 0.7529, 0.7529], "hex": "#30c0c0"}}, …}
 std::string DesignTokens(const std::vector<NamedColour>& colours);
+// One colour token as DesignTokens writes it: {"$type": "color", "$value": {…}}.
+std::string DesignToken(const TPaletteEntry& colour);
 
 // Adobe Swatch Exchange 1.0, big-endian: one group named `title` holding one RGB colour
 // entry a colour, named in UTF-16. Bytes, not text.

@@ -2,6 +2,7 @@
 // The text pairs of the contrast report are read from the mock-up's templates.
 #include "pictures/mockup_contrast.h"
 
+#include "model/dark_variant.h"
 #include "pictures/mockup_templates.h"
 #include "pictures/raster.h"
 
@@ -102,6 +103,18 @@ TEST(MockupTextPairs, EveryLetterLiesOnAGroundTheReportNames)
             }
     }
     EXPECT_GT(letters, 1000);
+}
+
+// The dark variant is made for the pairs the drawn mock-up really shows.
+TEST(MockupTextPairs, AllPassInTheDarkVariantOfTheStartingComposition)
+{
+    RoleColours light{};
+    for (const InitialRole& initial : InitialRoleColours) light[initial.role] = initial.colour;
+    const std::vector<ContrastPair> pairs = MockupTextPairs(DrawMockupTemplates());
+    ASSERT_FALSE(pairs.empty());
+    for (const JudgedPair& judged : JudgeContrastPairs(pairs, DarkVariant(light, pairs)))
+        EXPECT_NE(judged.level, ContrastLevel::Insufficient)
+            << ContrastTextName(judged.pair.text) << " sur " << ContrastGroundName(judged.pair.ground);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "app/shared/window_routines.h"
 #include "pictures/mockup_as_seen.h"
 #include "pictures/preview.h"
+#include "model/dark_variant.h"
+#include "pictures/mockup_contrast.h"
 #include "widgets/image.h"
 
 #include <QAction>
@@ -20,6 +22,9 @@ ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview, QMe
         action->setChecked(entry.vision == current);
         connect(action, &QAction::triggered, this, [this, vision = entry.vision] { setVision(vision); });
     }
+    QAction* darkAction = group->addAction(QStringLiteral("Variante sombre"));
+    darkAction->setCheckable(true);
+    connect(darkAction, &QAction::triggered, this, &ColourVisionView::showDarkVariant);
     previewMenu->addActions(group->actions());
     routines.afterPreviewRender(this, [this] { showPreviewAsSeen(); });
 }
@@ -27,11 +32,26 @@ ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview, QMe
 void ColourVisionView::setVision(ColourVision vision)
 {
     current = vision;
+    dark = false;
+    showPreviewAsSeen();
+}
+
+void ColourVisionView::showDarkVariant()
+{
+    current = ColourVision::Normal;
+    dark = true;
     showPreviewAsSeen();
 }
 
 void ColourVisionView::showPreviewAsSeen()
 {
+    if (dark) {
+        const MockupTemplates& templates = routines.templates();
+        const ContrastColours variant = DarkVariant(routines.roleColours(), MockupTextPairs(templates));
+        RenderMockupAsSeen(preview->displayPicture(), variant.roles, templates, templates.fix, ColourVision::Normal);
+        preview->setShowsDisplayPicture(true);
+        return;
+    }
     const bool simulated = current != ColourVision::Normal;
     if (simulated) {
         if (simulatedFixVision != current) {

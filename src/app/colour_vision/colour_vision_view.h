@@ -20,6 +20,9 @@ public:
 
     ColourVision vision() const { return current; }
     void setVision(ColourVision vision);
+    // "Variante sombre": the preview in the composition's dark variant, as normal vision sees it.
+    bool showsDarkVariant() const { return dark; }
+    void showDarkVariant();
 
 private:
     void showPreviewAsSeen(); // after each render of the preview
@@ -27,6 +30,7 @@ private:
     WindowRoutines& routines;
     Image* const preview; // the window's preview, shown as seen
     ColourVision current = ColourVision::Normal;
+    bool dark = false;
     // The fixed elements as the chosen vision shows them, made once for each vision.
     QImage simulatedFix;
     ColourVision simulatedFixVision = ColourVision::Normal;

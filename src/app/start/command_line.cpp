@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/command_line.h"
 
+#include "app/start/command_line_export.h"
 #include "app/start/identity.h"
 
 #include <QCommandLineParser>
@@ -51,6 +52,10 @@ struct Texts {
     const char* imageName;
     const char* json;
     const char* jsonAlone;
+    const char* exportFormat;
+    const char* formatName;
+    const char* output;
+    const char* outputName;
 };
 
 constexpr Texts French = {
@@ -60,11 +65,15 @@ constexpr Texts French = {
     "fichier",
     "Composition à ouvrir (fichier .cmp), comme avec « Charger une composition ».",
     "Un seul fichier à la fois\u00a0: %1",
-"Écrire la couleur de base et les rôles proposés par une image (PNG, JPEG, WebP, GIF, BMP, SVG), "
+    "Écrire la couleur de base et les rôles proposés par une image (PNG, JPEG, WebP, GIF, BMP, SVG), "
     "sans ouvrir de fenêtre.",
     "image",
     "Avec --from-image\u00a0: les écrire en JSON, avec les couleurs de l'image et leurs parts.",
     "--json ne s'emploie qu'avec --from-image",
+    "Écrire la composition du fichier dans ce format, sans fenêtre\u00a0: %1.",
+    "format",
+    "Où écrire l'export (un dossier pour android et ios)\u00a0; sans cela, la sortie standard.",
+    "chemin",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -78,6 +87,10 @@ constexpr Texts English = {
     "picture",
     "With --from-image: print them as JSON, with the picture's colours and their shares.",
     "--json goes only with --from-image",
+    "Write the file's composition in this format, without a window: %1.",
+    "format",
+    "Where to write the export (a folder for android and ios); without it, standard output.",
+    "path",
 };
 
 } // namespace
@@ -141,6 +154,14 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     parser.addOption(version);
     parser.addOption(fromImage);
     parser.addOption(json);
+    const QCommandLineOption exportFormat(
+        QStringLiteral("export"),
+        QString::fromUtf8(texts.exportFormat).arg(CommandLineExportFormats().join(QStringLiteral(", "))),
+        QString::fromUtf8(texts.formatName));
+    const QCommandLineOption output(QStringLiteral("output"), QString::fromUtf8(texts.output),
+                                    QString::fromUtf8(texts.outputName));
+    parser.addOption(exportFormat);
+    parser.addOption(output);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
@@ -161,13 +182,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(json) && !parser.isSet(fromImage))
-        return stop(1, program + QStringLiteral(": ") + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
+        return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
     if (parser.isSet(fromImage)) {
         request.fromImage = parser.value(fromImage);
         request.json = parser.isSet(json);
         if (!files.isEmpty())
             return stop(1,
-                        program + QStringLiteral(": ") + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n',
+                        program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n',
                         true);
         return request;
     }
@@ -178,6 +199,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         const QUrl url(files.first());
         const QString path = url.isLocalFile() ? url.toLocalFile() : files.first();
         request.composition = QFileInfo(path).absoluteFilePath();
+    }
+    if (parser.isSet(exportFormat)) {
+        request.exporting = true;
+        request.exportFormat = parser.value(exportFormat);
+        request.exportOutput = parser.value(output);
     }
     return request;
 }

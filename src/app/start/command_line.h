@@ -15,6 +15,9 @@ struct CommandLine {
     std::optional<int> exitCode; // set when the program stops here: help, version, a fault
     QString output;              // what to print before stopping
     bool toStandardError = false;
+    bool exporting = false; // --export: write the composition in a format, no window
+    QString exportFormat;
+    QString exportOutput; // --output; empty: standard output
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`; the

@@ -5,6 +5,7 @@
 #include "app/start/identity.h"
 #include "app/start/no_display.h"
 #include "app/start/picture_command.h"
+#include "app/start/command_line_export.h"
 #include "pictures/icon_cursor.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     const CommandLine& request = arguments.request;
     if (request.exitCode) return Print(request.output, request.toStandardError ? stderr : stdout, *request.exitCode);
     if (!request.fromImage.isEmpty()) return PrintPictureColours(argc, argv, request.fromImage, request.json);
+    if (request.exporting)
+        return RunCommandLineExport(request.exportFormat, request.exportOutput, request.composition, argc, argv);
     if (const QString line = NoDisplayLine(arguments.platform, french); !line.isEmpty()) return Print(line, stderr, 1);
 
     std::unique_ptr<QApplication> made;

@@ -24,6 +24,7 @@
 #include "app/shared/globals.h"
 #include "app/shared/window_routines.h"
 #include "app/extraction/picture_extraction.h"
+#include "app/exports/developer_exports.h"
 #include "widgets/image.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
@@ -90,6 +91,7 @@ void AddWindowFeatures(TDepart& window)
         &window);
     new ColourVisionView(routines, window.SIm, menus->preview);
     auto* exports = new ColourExportMenus(routines, menus->codeGrid, menus->preview);
+    new DeveloperExports(window, *exports, routines.questions(), menus->preview);
     new ScreenPickCommand(routines, {menus->wheel, menus->codeGrid, menus->preview});
     new ColourCopyMenus(routines, controls, menus->codeGrid);
     new ColourDrags(routines, controls);

@@ -4,6 +4,8 @@
 #include "support/app_fixture.h"
 
 #include "app/files/composition_files.h"
+#include "model/dark_variant.h"
+#include "pictures/mockup_contrast.h"
 #include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
@@ -72,14 +74,16 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ColourVisionMenu, OneEntryOfFiveIsChecked)
+TEST_F(ColourVisionMenu, OneEntryOfSixIsChecked)
 {
     QStringList texts;
     for (QAction* action : menus().preview->actions())
         if (action->isCheckable()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Vision normale", "Protanopie", QString::fromUtf8("Deutéranopie"), "Tritanopie",
-                                  "Achromatopsie"}));
+                                  "Achromatopsie", "Variante sombre"}));
     EXPECT_EQ(checkedEntries(), QStringList{"Vision normale"});
+    entry("Variante sombre")->trigger();
+    EXPECT_EQ(checkedEntries(), QStringList{"Variante sombre"});
     entry("Tritanopie")->trigger();
     EXPECT_EQ(checkedEntries(), QStringList{"Tritanopie"});
     entry("Vision normale")->trigger();
@@ -127,6 +131,26 @@ TEST_F(ColourVisionMenu, RightButtonOnThePreviewOpensItsMenu)
     QApplication::sendEvent(w().SIm, &menuRequest);
     EXPECT_TRUE(menus().preview->isVisible());
     menus().preview->hide();
+}
+
+TEST_F(ColourVisionMenu, TheDarkVariantPaintsThePreviewInItsColoursAndChangesNothingElse)
+{
+    const QByteArray savedBefore = savedComposition();
+    const auto rolesBefore = RoleColour;
+    const Rgb24 header = PixelAt(w().SIm->picture(), HeaderBand.x(), HeaderBand.y());
+    const ContrastColours dark = DarkVariant(RoleColour, MockupTextPairs(w().PreviewTemplates()));
+    const TPaletteEntry dominante = EntryFromColourValue(dark.roles[roDominante]);
+
+    entry("Variante sombre")->trigger();
+    EXPECT_EQ(shownAt(HeaderBand),
+              (Rgb24{std::uint8_t(dominante.R), std::uint8_t(dominante.G), std::uint8_t(dominante.B)}));
+    EXPECT_NE(shownAt(HeaderBand), header);
+    EXPECT_EQ(w().SIm->picture(), expectedPreview());
+    EXPECT_EQ(RoleColour, rolesBefore);
+    EXPECT_EQ(savedComposition(), savedBefore);
+
+    entry("Vision normale")->trigger();
+    EXPECT_EQ(shownAt(HeaderBand), header);
 }
 
 } // namespace

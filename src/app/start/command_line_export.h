@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// "quillane --export FORMAT [--output PATH] COMPOSITION.cmp": a composition file written in
+// one of the export formats with no window and no display.
+
+// The formats, as the command line names them: css, tailwind, scss, android, ios, tokens,
+// gpl, ase, html, pdf.
+QStringList CommandLineExportFormats();
+
+// Reads `composition` and writes it as `format`: text formats to standard output when
+// `output` is empty, otherwise to the file `output` names; android and ios into the folder
+// `output` names; ase and pdf only to a file. A fault prints one French line on standard
+// error and writes nothing. Returns the exit code: 0, or 1 on a fault. `argc` and `argv`
+// start the fonts the PDF needs.
+int RunCommandLineExport(const QString& format, const QString& output, const QString& composition, int& argc,
+                         char* argv[]);
