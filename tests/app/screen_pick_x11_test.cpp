@@ -238,7 +238,9 @@ public:
     // The first line it writes ("held", "shown").
     QString said()
     {
-        QTest::qWaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, Deadline);
+        if (!QTest::qWaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
+                             Deadline))
+            return {};
         return QString::fromUtf8(process.readLine()).trimmed();
     }
     void end()
@@ -301,7 +303,9 @@ TEST_F(X11Pick, TheMagnifierNeverReadsItselfOverASlowWindow)
         ScreenMagnifier* lens = startPick(slow.topLeft() + QPoint(20 + 30 * round, 20));
         ASSERT_NE(lens, nullptr);
         ASSERT_TRUE(slow.contains(lens->geometry()));
-        const QPoint onLens = X11Screen::WindowRect(*lens).center();
+        // Onto the strip with the code, whose dark ground is no colour of the window's.
+        const QRect lensRect = X11Screen::WindowRect(*lens);
+        const QPoint onLens(lensRect.right() - 6, lensRect.bottom() - 6);
         X11Screen::MovePointer(onLens);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lens->at() == onLens; }, Deadline));
         stale += X11Screen::Read(QRect(onLens, QSize(1, 1))).pixelColor(0, 0) != slowColour;

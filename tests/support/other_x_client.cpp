@@ -87,9 +87,11 @@ int SlowWindow(xcb_connection_t* c, const xcb_screen_t* screen, char** argv, int
     std::optional<Clock::time_point> repaintAt;
     for (;;) {
         int wait = -1;
-        if (repaintAt)
-            wait = int(std::max<long>(
-                0, std::chrono::duration_cast<std::chrono::milliseconds>(*repaintAt - Clock::now()).count()));
+        if (repaintAt.has_value()) {
+            const Clock::time_point at = repaintAt.value();
+            wait = int(
+                std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now()).count()));
+        }
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
         poll(fds, 2, wait);
         if (fds[1].revents && !InputOpen(0)) return 0;
