@@ -51,6 +51,11 @@ int main(int argc, char** argv)
         return 77;
     }
     setenv("DISPLAY", (":" + x.address()).c_str(), 1);
+    // A key held a little long on a loaded machine would repeat: one press, one step.
+    if (std::system("xset r off") != 0) {
+        std::fprintf(stderr, "xset could not turn the keys' repeat off\n");
+        return 1;
+    }
     if (!SetMonitors(monitors)) {
         std::fprintf(stderr, "xrandr could not set the monitors %s\n", monitors.c_str());
         return 1;
