@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One eyedropper move over the wheel as the window handles it: the pixel read,
 // the role swatch, its hint, the preview rendered and everything repainted.
-#include "app/colour_vision_view.h"
-#include "app/depart.h"
-#include "app/globals.h"
+#include "app/colour_vision/colour_vision_view.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
 #include "model/palette.h"
 #include "widgets/image.h"
 #include "widgets/speed_button.h"

@@ -2,7 +2,7 @@
 // The screen eyedropper's magnifier on a real X server of its own: from a pointer
 // move to the magnifier repainted (the 9 × 9 pixels read from the screen, the
 // window moved beside the pointer, the enlargement and the code drawn).
-#include "app/screen_magnifier.h"
+#include "app/screen_pick/screen_magnifier.h"
 #include "support/private_servers.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ void MagnifierFollowsAMove(benchmark::State& state)
     for (auto _ : state) {
         // Across the quadrants' corner, one pixel a move, as a hand moves it.
         step = (step + 1) % 40;
-        lens.follow(QPointF(280 + step, 290 + step / 2));
+        lens.follow(QPoint(280 + step, 290 + step / 2));
         benchmark::DoNotOptimize(lens.colour());
     }
     QApplication::processEvents();

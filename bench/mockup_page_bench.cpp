@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of handing over the mock-up as a web page: its text, and the text written to a
 // file as the export writes it (a temporary file beside the target, flushed, put in place).
-#include "app/composition_files.h"
+#include "app/files/composition_files.h"
 #include "model/mockup_page.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The palette's cost: the work alone, the whole computation with the window's
 // controls, and a full slider notification through the handler chain.
-#include "app/depart.h"
-#include "app/globals.h"
+#include "app/window/depart.h"
+#include "app/shared/globals.h"
 #include "model/palette.h"
 #include "pictures/raster.h"
 #include "pictures/wheel.h"

@@ -3,8 +3,8 @@
 // window of the same size, or one holding a single line edit (which pays for
 // the font database, as any window showing text does), and quits as soon as
 // it has been painted.
-#include "app/about_box.h"
-#include "app/depart.h"
+#include "app/about/about_box.h"
+#include "app/window/depart.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The build tool's scrambled headers give back their targets through Unscramble.
 #include "model/unscramble.h"
 
-#include "app/contact_link.h"
+#include "app/about/contact_link.h"
 #include "contact_fixture.h"
 #include "contact_plain.h"
 

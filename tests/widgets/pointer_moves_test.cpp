@@ -2,7 +2,7 @@
 #include "widgets/pointer_moves.h"
 #include "widgets/scroll_box.h"
 
-#include "../wheel_turn.h"
+#include "support/wheel_turn.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../wheel_turn.h"
+#include "support/wheel_turn.h"
 
 #include <vector>
 

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/exports/mockup_page_export.h"
+
+#include "app/files/composition_files.h"
+#include "app/window/depart.h"
+#include "app/shared/file_dialog.h"
+#include "app/shared/globals.h"
+#include "app/shared/user_questions.h"
+#include "app/shared/window_action.h"
+#include "model/mockup_page.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+// The chosen name, with ".html" appended unless it already ends as a web page does.
+QString PageSaveName(const QString& chosen)
+{
+    for (const char* suffix : {".html", ".htm"})
+        if (chosen.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return chosen;
+    return chosen + ".html";
+}
+
+} // namespace
+
+MockupPageExport::MockupPageExport(TDepart* window, UserQuestions& questions, const QList<QMenu*>& menus)
+    : QObject(window), window(window), questions(questions),
+      exportAction(AddWindowAction(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                                   QStringLiteral("Exporter la maquette en HTML…")))
+{
+    // After the colour lists, with the other hand-overs of the whole page.
+    AppendAfterSeparator(exportAction, menus);
+    connect(exportAction, &QAction::triggered, this, &MockupPageExport::exportPage);
+}
+
+QFileDialog* MockupPageExport::dialog()
+{
+    if (!saveDialog) {
+        saveDialog = NewFileDialog(window, QFileDialog::AcceptSave);
+        saveDialog->setWindowTitle(QStringLiteral("Exporter la maquette en HTML"));
+        saveDialog->setNameFilter(QStringLiteral("Pages web (*.html *.htm)"));
+        saveDialog->setDirectory(ProgramDir);
+        saveDialog->selectFile(QStringLiteral("maquette.html"));
+    }
+    return saveDialog;
+}
+
+void MockupPageExport::exportPage()
+{
+    const QString chosen = questions.chooseFile(dialog());
+    if (chosen.isEmpty()) return;
+    const QString path = PageSaveName(chosen);
+    // The dialog asked about the name it was given; a name it never saw is asked about here.
+    if (path != chosen && QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
+    if (const std::optional<QString> failure =
+            SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(RoleColour))))
+        questions.showMessage(QMessageBox::Critical, *failure);
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/start/command_line.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Line(std::initializer_list<const char*> words)
+{
+    QStringList arguments{QStringLiteral("/usr/bin/quillane")};
+    for (const char* word : words) arguments << QString::fromUtf8(word);
+    return arguments;
+}
+
+TEST(CommandLine, HelpAndVersionAnswerAndStop)
+{
+    struct Case {
+        QStringList arguments;
+        bool french;
+        QStringList shown; // texts the output must hold
+    };
+    const Case cases[] = {
+        {Line({"--version"}), false, {"Quillane 1.0.0\n"}},
+        {Line({"-v"}), true, {"Quillane 1.0.0\n"}},
+        {Line({"--help"}), false, {"Choose the colours of a web page", "--version", "Show this help", "[file]"}},
+        {Line({"-h", "essai.cmp"}),
+         true,
+         {"Choisir les couleurs d'une page web", "Afficher cette aide", "Afficher la version", "[fichier]",
+          "Composition à ouvrir (fichier .cmp)"}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine request = ReadCommandLine(c.arguments, c.french);
+        const std::string line = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(request.exitCode, 0) << line;
+        EXPECT_FALSE(request.toStandardError) << line;
+        EXPECT_TRUE(request.composition.isEmpty()) << line;
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(request.output.contains(text)) << line << " lacks " << text.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpInFrenchUsesQtsFrenchWords)
+{
+    QTranslator qtFrench;
+    if (!qtFrench.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's French translations are not installed";
+    QCoreApplication::installTranslator(&qtFrench);
+    const QString help = ReadCommandLine(Line({"--help"}), true).output;
+    QCoreApplication::removeTranslator(&qtFrench);
+    EXPECT_TRUE(help.startsWith("Utilisation : ")) << help.toStdString();
+    EXPECT_TRUE(help.section(u'\n', 0, 0).endsWith(" [options] [fichier]")) << help.toStdString();
+    EXPECT_FALSE(help.contains("Usage")) << help.toStdString();
+}
+
+TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {Line({"--couleur"}), "quillane: Option inconnue"},
+        {Line({"a.cmp", "b.cmp"}), "quillane: Un seul fichier à la fois : a.cmp b.cmp\n"},
+    };
+    QTranslator qtFrench;
+    const bool translated =
+        qtFrench.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (translated) QCoreApplication::installTranslator(&qtFrench);
+    for (const auto& [arguments, text] : cases) {
+        const CommandLine request = ReadCommandLine(arguments, true);
+        EXPECT_EQ(request.exitCode, 1);
+        EXPECT_TRUE(request.toStandardError);
+        EXPECT_EQ(request.output.count(u'\n'), 1) << request.output.toStdString();
+        if (translated || !QString(text).contains("inconnue")) {
+            EXPECT_TRUE(request.output.startsWith(QString::fromUtf8(text))) << request.output.toStdString();
+        }
+    }
+    if (translated) QCoreApplication::removeTranslator(&qtFrench);
+}
+
+TEST(CommandLine, TheFileToOpenIsMadeAbsoluteAndQtsOptionsAreLeftToQt)
+{
+    const QString here = QDir::currentPath();
+    const std::pair<QStringList, QString> cases[] = {
+        {Line({}), QString()},
+        {Line({"essai.cmp"}), here + "/essai.cmp"},
+        {Line({"/srv/partage/essai.cmp"}), "/srv/partage/essai.cmp"},
+        {Line({"file:///srv/partage/mon%20essai.cmp"}), "/srv/partage/mon essai.cmp"},
+        {Line({"-platform", "offscreen", "essai.cmp", "-style=fusion", "--reverse"}), here + "/essai.cmp"},
+        {Line({"-style", "fusion"}), QString()},
+        {Line({"--", "-essai.cmp"}), here + "/-essai.cmp"},
+    };
+    for (const auto& [arguments, opened] : cases) {
+        const CommandLine request = ReadCommandLine(arguments, false);
+        EXPECT_FALSE(request.exitCode.has_value()) << arguments.join(' ').toStdString() << request.output.toStdString();
+        EXPECT_EQ(request.composition, opened) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, PlatformOptionIsFoundInEveryForm)
+{
+    EXPECT_EQ(PlatformOption(Line({"-platform", "xcb"})), "xcb");
+    EXPECT_EQ(PlatformOption(Line({"--platform=offscreen", "a.cmp"})), "offscreen");
+    EXPECT_EQ(PlatformOption(Line({"a.cmp"})), "");
+}
+
+} // namespace
