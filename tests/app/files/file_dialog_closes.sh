@@ -105,15 +105,23 @@ use_dialog() {
   none_other || fail "$what: a window of Quillane appeared after the dialog closed"$'\n'"$(describe)"
 }
 
-# Opens a dialog with `keys` and, once it has the keyboard, types `name` at machine
-# speed with Return straight after, in one go.
+# Opens a dialog with `keys` and, once it has the keyboard, types `name` as a fast
+# typist does (8 ms a key) with Return 0.1 s after, in one go; Return again while
+# the dialog stays (the first may only take the completion).
 type_fast() {
   local keys=$1 name=$2 what=$3 dialog
   xdotool key "$keys"
   wait_for one_other || fail "$what: $keys showed no dialog"$'\n'"$(describe)"
   dialog=$(others)
   wait_for dialog_active "$dialog" || fail "$what: the dialog never had the keyboard"
-  xdotool type --delay 1 "$name" key Return
+  xdotool type --delay 8 "$name" sleep 0.1 key Return
+  for _ in 1 2 3; do
+    others | grep -qx "$dialog" || break
+    local before
+    before=$(others | wc -l)
+    xdotool key Return
+    wait_for count_differs "$before" || fail "$what: Return closed nothing"$'\n'"$(describe)"
+  done
   wait_for none_other || fail "$what: a window of Quillane other than the main one stays visible"$'\n'"$(describe)"
 }
 
