@@ -47,7 +47,7 @@ void MagnifierFollowsAMove(benchmark::State& state)
     for (auto _ : state) {
         // Across the quadrants' corner, one pixel a move, as a hand moves it.
         step = (step + 1) % 40;
-        lens.follow(QPointF(280 + step, 290 + step / 2));
+        lens.follow(QPoint(280 + step, 290 + step / 2));
         benchmark::DoNotOptimize(lens.colour());
     }
     QApplication::processEvents();

@@ -67,7 +67,7 @@ PrivateServer PrivateServer::Start(const std::vector<std::string>& argv)
     std::string line;
     pollfd wait{announce[0], POLLIN, 0};
     while (line.find('\n') == std::string::npos) {
-        if (poll(&wait, 1, 10000) <= 0) break;
+        if (poll(&wait, 1, 60000) <= 0) break;
         char chunk[256];
         const ssize_t n = read(announce[0], chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;

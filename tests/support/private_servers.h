@@ -24,7 +24,7 @@ public:
     const std::string& address() const { return said; }
 
     // Starts `argv` with the write end of a pipe as file descriptor 3, and waits
-    // (at most 10 s) for the first line written there.
+    // (at most a minute) for the first line written there.
     static PrivateServer Start(const std::vector<std::string>& argv);
 
 private:
@@ -32,6 +32,9 @@ private:
     pid_t pid = -1;
     std::string said;
 };
+
+// A screen wide enough for two monitors side by side.
+inline const std::string TestScreenSize = "1280x1024x24";
 
 // Xvfb on the first free display it finds; its DISPLAY is ":" + address().
 PrivateServer StartXServer(const std::string& screen = "1024x768x24");

@@ -63,7 +63,7 @@ PortalColourPick::~PortalColourPick() { closeRequest(); }
 
 void PortalColourPick::start(const QString& parentWindow)
 {
-    if (running()) return;
+    if (running()) abandon();
     parent = parentWindow;
     asking = true;
     if (!bus.isConnected()) {
@@ -76,12 +76,29 @@ void PortalColourPick::start(const QString& parentWindow)
         PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << ScreenshotInterface << QStringLiteral("version");
     auto* call = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, &PortalColourPick::versionKnown);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, ask = generation](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        if (ask == generation) versionKnown(w);
+    });
+}
+
+void PortalColourPick::cancel()
+{
+    if (!running()) return;
+    abandon();
+    emit cancelled();
+}
+
+// The request given up is closed, and whatever answer was still on its way for it is ignored.
+void PortalColourPick::abandon()
+{
+    ++generation;
+    asking = false;
+    closeRequest();
 }
 
 void PortalColourPick::versionKnown(QDBusPendingCallWatcher* call)
 {
-    call->deleteLater();
     const QDBusPendingReply<QDBusVariant> reply = *call;
     if (reply.isError()) {
         asking = false;
@@ -105,12 +122,22 @@ void PortalColourPick::versionKnown(QDBusPendingCallWatcher* call)
         QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     pick << parent << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* made = new QDBusPendingCallWatcher(bus.asyncCall(pick), this);
-    connect(made, &QDBusPendingCallWatcher::finished, this, &PortalColourPick::requestMade);
+    connect(made, &QDBusPendingCallWatcher::finished, this,
+            [this, ask = generation, asked = requestPath](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                if (ask == generation) {
+                    requestMade(w);
+                    return;
+                }
+                // Given up before the portal said where its request is: an older portal's own
+                // object is closed as well.
+                const QDBusPendingReply<QDBusObjectPath> reply = *w;
+                if (!reply.isError() && reply.value().path() != asked) close(reply.value().path());
+            });
 }
 
 void PortalColourPick::requestMade(QDBusPendingCallWatcher* call)
 {
-    call->deleteLater();
     asking = false;
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
@@ -159,5 +186,10 @@ void PortalColourPick::closeRequest()
     if (requestPath.isEmpty()) return;
     const QString path = requestPath;
     stopListening();
-    bus.asyncCall(QDBusMessage::createMethodCall(PortalService, path, RequestInterface, QStringLiteral("Close")));
+    close(path);
+}
+
+void PortalColourPick::close(const QString& request)
+{
+    bus.asyncCall(QDBusMessage::createMethodCall(PortalService, request, RequestInterface, QStringLiteral("Close")));
 }

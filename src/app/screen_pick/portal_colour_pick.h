@@ -18,8 +18,11 @@ public:
     PortalColourPick(const QDBusConnection& bus, QObject* parent = nullptr);
     ~PortalColourPick() override;
 
-    // `parentWindow` as the portal names windows ("x11:<hex id>", or empty).
+    // `parentWindow` as the portal names windows ("x11:<hex id>", or empty). A
+    // request still unanswered is closed first: a portal may never answer.
     void start(const QString& parentWindow);
+    // Closes the request still unanswered, and ends with cancelled.
+    void cancel();
     bool running() const { return !requestPath.isEmpty() || asking; }
 
 signals:
@@ -37,9 +40,12 @@ private:
     void listen(const QString& path);
     void stopListening();
     void closeRequest();
+    void close(const QString& request);
+    void abandon();
 
     QDBusConnection bus;
     QString parent;
     QString requestPath;
     bool asking = false;
+    unsigned generation = 0; // which request the answers on their way belong to
 };

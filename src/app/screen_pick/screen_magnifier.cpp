@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_pick/screen_magnifier.h"
 
+#include "app/screen_pick/x11_screen.h"
 #include "app/style/fonts.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr int Gap = 24; // from the pointer to the magnifier: it never covers th
 // still held by the window manager, may delay them a little.
 constexpr int GrabRetryMs = 10;
 constexpr int GrabTries = 50;
-// Long enough for the windows the magnifier uncovered to repaint.
-constexpr int SettleMs = 60;
 
 struct KeyStep {
     int key;
@@ -36,37 +35,6 @@ constexpr KeyStep PointerKeys[] = {
 
 } // namespace
 
-QImage ReadScreenAround(QPointF global, int side)
-{
-    QScreen* screen = QGuiApplication::screenAt(global.toPoint());
-    if (!screen) return {};
-    const qreal scale = screen->devicePixelRatio();
-    // Logical pixels enough to hold `side / 2 + 1` device pixels on each side of the pointer,
-    // kept on this screen.
-    const int deviceReach = side / 2 + 1;
-    const int reach = int(std::ceil(deviceReach / scale));
-    const QPoint pointer(int(std::floor(global.x())), int(std::floor(global.y())));
-    const QRect wanted =
-        QRect(pointer - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)) & screen->geometry();
-    const QImage shot = screen->grabWindow(0, wanted.x(), wanted.y(), wanted.width(), wanted.height()).toImage();
-
-    QImage pixels(side, side, QImage::Format_RGB32);
-    pixels.fill(Qt::black);
-    if (shot.isNull()) return pixels;
-    // The device pixel under the pointer, in the shot's own pixels.
-    const QPointF inShot = (global - QPointF(wanted.topLeft())) * scale;
-    const QPoint origin = QPoint(int(std::floor(inShot.x())), int(std::floor(inShot.y()))) - QPoint(side / 2, side / 2);
-    for (int y = 0; y < side; ++y) {
-        const int sy = origin.y() + y;
-        if (sy < 0 || sy >= shot.height()) continue;
-        for (int x = 0; x < side; ++x) {
-            const int sx = origin.x() + x;
-            if (sx >= 0 && sx < shot.width()) pixels.setPixel(x, y, shot.pixel(sx, sy));
-        }
-    }
-    return pixels;
-}
-
 ScreenMagnifier::ScreenMagnifier() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -76,17 +44,22 @@ ScreenMagnifier::ScreenMagnifier() : QWidget(nullptr, Qt::ToolTip | Qt::Frameles
     setFont(SansFont(13));
     waitForGrab.setInterval(GrabRetryMs);
     connect(&waitForGrab, &QTimer::timeout, this, &ScreenMagnifier::tryGrab);
-    settle.setSingleShot(true);
-    settle.setInterval(SettleMs);
-    connect(&settle, &QTimer::timeout, this, [this] {
-        follow(pointer);
-        if (pickWhenSettled) pick();
-    });
 }
 
-void ScreenMagnifier::begin(QPointF at)
+void ScreenMagnifier::begin()
 {
-    follow(at);
+    const auto at = X11Screen::Pointer();
+    const X11Screen::Holder holder = X11Screen::HeldElsewhere();
+    if (!at || holder != X11Screen::Holder::Nobody) {
+        emit refused(holder == X11Screen::Holder::Keyboard);
+        return;
+    }
+    const QSize screen = X11Screen::Root().size();
+    drawn = QImage(screen, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    beneath = QImage(screen, QImage::Format_RGB32);
+    covering = QRect();
+    follow(*at);
     show();
     grabTries = 0;
     waitForGrab.start();
@@ -103,42 +76,86 @@ void ScreenMagnifier::tryGrab()
             // cross-hair shows wherever the pointer goes.
             grabMouse(Qt::CrossCursor);
             grabKeyboard();
-            follow(QCursor::pos());
+            // On screen now: where it is and what it shows there are known.
+            covering = X11Screen::WindowRect(*this);
+            repaint();
+            rememberDrawn();
+            followPointer();
             return;
         }
         window->setMouseGrabEnabled(false);
     }
     if (++grabTries < GrabTries) return;
     waitForGrab.stop();
-    hide();
-    emit refused();
+    finish();
+    emit refused(false);
 }
 
 QColor ScreenMagnifier::colour() const { return around.isNull() ? QColor() : around.pixelColor(Side / 2, Side / 2); }
 
-void ScreenMagnifier::follow(QPointF global)
+void ScreenMagnifier::followPointer()
 {
-    // The magnifier moves first: where it covered the pixels to read, they show
-    // the magnifier until the windows beneath repaint them, so they are read again.
-    const QRect reading(global.toPoint() - QPoint(Side, Side), QSize(2 * Side + 1, 2 * Side + 1));
-    const bool covered = isVisible() && geometry().intersects(reading);
-    move(placeBeside(global));
-    if (covered) settle.start();
-    pointer = global;
-    around = ReadScreenAround(global, Side);
-    repaint();
+    if (const auto at = X11Screen::Pointer()) follow(*at);
 }
 
-// Below right of the pointer, or on the other side where the screen ends.
-QPoint ScreenMagnifier::placeBeside(QPointF global) const
+void ScreenMagnifier::follow(QPoint device)
 {
-    const QPoint at = global.toPoint();
+    pointer = device;
+    placeBeside(device);
+    around = readBeneath(QRect(device - QPoint(Side / 2, Side / 2), QSize(Side, Side)));
+    repaint();
+    if (grabbed) rememberDrawn();
+}
+
+QImage ScreenMagnifier::readBeneath(QRect device) const
+{
+    QImage live = X11Screen::Read(device);
+    const QRect known = device & drawn.rect();
+    for (int y = known.top(); y <= known.bottom(); ++y) {
+        const auto* mine = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* before = reinterpret_cast<const QRgb*>(beneath.constScanLine(y));
+        auto* shown = reinterpret_cast<QRgb*>(live.scanLine(y - device.y())) - device.x();
+        for (int x = known.left(); x <= known.right(); ++x) {
+            if (qAlpha(mine[x]) == 0) continue;
+            // Still the magnifier's: it is there, or the window beneath has not repainted.
+            if (covering.contains(x, y) || (shown[x] & 0xFFFFFFu) == (mine[x] & 0xFFFFFFu)) shown[x] = before[x];
+        }
+    }
+    return live;
+}
+
+// Below right of the pointer, or on the other side where the monitor ends. What
+// lies where it goes is kept first.
+void ScreenMagnifier::placeBeside(QPoint device)
+{
+    const QPointF logical = X11Screen::LogicalFromDevice(device);
+    const QPoint at(int(std::floor(logical.x())), int(std::floor(logical.y())));
     QScreen* screen = QGuiApplication::screenAt(at);
     const QRect room = screen ? screen->geometry() : QRect(at, size());
     QPoint corner = at + QPoint(Gap, Gap);
     if (corner.x() + width() > room.right() + 1) corner.setX(at.x() - Gap - width());
     if (corner.y() + height() > room.bottom() + 1) corner.setY(at.y() - Gap - height());
-    return corner;
+    if (isVisible() && corner == pos()) return;
+
+    // A few pixels more than the estimate: the server rounds the scaled place its own way.
+    const QRect going = X11Screen::DeviceFromLogical(QRect(corner, size())).adjusted(-3, -3, 3, 3) & beneath.rect();
+    const QImage kept = readBeneath(going);
+    for (int y = 0; y < going.height(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(beneath.scanLine(going.y() + y)) + going.x(), kept.constScanLine(y),
+                    std::size_t(going.width()) * 4);
+    move(corner);
+    if (isVisible()) covering = X11Screen::WindowRect(*this);
+}
+
+// What the server shows where the magnifier is, just repainted.
+void ScreenMagnifier::rememberDrawn()
+{
+    const QRect mine = covering & drawn.rect();
+    if (mine.isEmpty()) return;
+    const QImage shown = X11Screen::Read(mine);
+    for (int y = 0; y < mine.height(); ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(drawn.scanLine(mine.y() + y)) + mine.x(), shown.constScanLine(y),
+                    std::size_t(mine.width()) * 4);
 }
 
 void ScreenMagnifier::paintEvent(QPaintEvent*)
@@ -163,9 +180,9 @@ void ScreenMagnifier::paintEvent(QPaintEvent*)
     p.drawText(strip.adjusted(CodeStrip, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, pixel.name().toUpper());
 }
 
-void ScreenMagnifier::mouseMoveEvent(QMouseEvent* event)
+void ScreenMagnifier::mouseMoveEvent(QMouseEvent*)
 {
-    if (grabbed) follow(event->globalPosition());
+    if (grabbed) followPointer();
 }
 
 void ScreenMagnifier::mousePressEvent(QMouseEvent* event)
@@ -177,7 +194,7 @@ void ScreenMagnifier::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!grabbed) return;
     if (event->button() == Qt::LeftButton) {
-        follow(event->globalPosition());
+        followPointer();
         pick();
     } else if (event->button() == Qt::RightButton) {
         finish();
@@ -200,15 +217,15 @@ void ScreenMagnifier::keyPressEvent(QKeyEvent* event)
     }
     for (const KeyStep& key : PointerKeys)
         if (event->key() == key.key) {
-            QCursor::setPos(QCursor::pos() + key.step);
-            follow(QCursor::pos());
+            // One pixel of the screen, whatever the scale Qt draws at.
+            const QPoint next = X11Screen::Pointer().value_or(pointer) + key.step;
+            X11Screen::MovePointer(next);
+            follow(next);
         }
 }
 
 void ScreenMagnifier::pick()
 {
-    pickWhenSettled = settle.isActive();
-    if (pickWhenSettled) return;
     const QColor pixel = colour();
     finish();
     emit picked(pixel);
@@ -216,10 +233,12 @@ void ScreenMagnifier::pick()
 
 void ScreenMagnifier::finish()
 {
-    settle.stop();
-    pickWhenSettled = false;
+    waitForGrab.stop();
     grabbed = false;
     releaseKeyboard();
     releaseMouse();
     hide();
+    drawn = QImage();
+    beneath = QImage();
+    covering = QRect();
 }

@@ -6,17 +6,15 @@
 #include <QTimer>
 #include <QWidget>
 
-// The device pixels of the screen in a `side` × `side` square centred on the pixel
-// under `global` (logical coordinates), read from the screen that holds that point
-// at its own scale. Pixels beyond every screen are left black; a null image when
-// no screen holds the point.
-QImage ReadScreenAround(QPointF global, int side);
-
 // Picking a colour anywhere on an X11 screen: while it runs it holds the pointer
-// and the keyboard, shows a cross-hair, and follows the pointer with the pixels
-// around it enlarged and the code of the one under it. A left click picks that
-// pixel; Escape or a right click gives up. Arrow keys move the pointer by one
-// pixel and Enter picks, for a steady hand.
+// and the keyboard, shows a cross-hair, and follows the pointer with the device
+// pixels around it enlarged and the code of the one under it. A left click picks
+// that pixel; Escape or a right click gives up. Arrow keys move the pointer by
+// one device pixel and Enter picks, for a steady hand.
+//
+// The magnifier never reads itself: before it moves it keeps what lies where it
+// goes, and where it has been, a pixel that still shows what it drew there (the
+// window beneath has not repainted yet) is read from what it kept.
 class ScreenMagnifier : public QWidget {
     Q_OBJECT
 public:
@@ -25,22 +23,28 @@ public:
 
     ScreenMagnifier();
 
-    // Shows the magnifier beside `at` and takes the pointer and the keyboard once
-    // the window is on screen; `refused` follows when they cannot be had.
-    void begin(QPointF at);
+    // Shows the magnifier beside the pointer and takes the pointer and the
+    // keyboard once the window is on screen; `refused` follows, at once, when
+    // another program holds either.
+    void begin();
     bool running() const { return grabbed || waitForGrab.isActive(); }
     bool holding() const { return grabbed; } // the pointer and the keyboard are ours
 
-    // Reads the pixels around `global`, moves beside it and repaints at once.
-    void follow(QPointF global);
+    // Reads the pixels around `device` (the server's coordinates), moves beside
+    // it and repaints at once.
+    void follow(QPoint device);
 
     const QImage& pixels() const { return around; }
-    QColor colour() const; // the pixel under the pointer
+    QPoint at() const { return pointer; } // where they were read
+    QColor colour() const;                // the pixel under the pointer
+    // The screen's pixels in `device`, with the magnifier's own replaced by what
+    // it covered.
+    QImage readBeneath(QRect device) const;
 
 signals:
     void picked(QColor colour);
     void cancelled();
-    void refused(); // another program holds the pointer or the keyboard
+    void refused(bool keyboard); // another program holds the pointer (or the keyboard)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,15 +57,19 @@ private:
     void tryGrab();
     void pick();
     void finish();
-    QPoint placeBeside(QPointF global) const;
+    void followPointer();
+    void placeBeside(QPoint device);
+    void rememberDrawn();
 
     QImage around;
-    QPointF pointer; // where the pixels were last read
+    QPoint pointer; // where the pixels were last read, in device pixels
     QTimer waitForGrab;
-    // After a jump that left the magnifier over the pixels to read, they are read
-    // again once the windows beneath have repainted them; a pick waits for that.
-    QTimer settle;
-    bool pickWhenSettled = false;
     int grabTries = 0;
     bool grabbed = false;
+
+    // The size of the screen: what the magnifier last drew at a pixel (alpha 0
+    // where it never was), and what that pixel showed before it came.
+    QImage drawn;
+    QImage beneath;
+    QRect covering; // where the magnifier is now, in device pixels
 };

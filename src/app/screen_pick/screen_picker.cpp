@@ -4,16 +4,18 @@
 #include "app/screen_pick/portal_colour_pick.h"
 #include "app/screen_pick/screen_magnifier.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 const QString ScreenPicker::NoRouteText = QStringLiteral(
     "Ce bureau ne permet pas de prélever une couleur à l'écran : ni X11 ni le portail du bureau ne sont disponibles.");
 const QString ScreenPicker::PortalFailedText =
     QStringLiteral("Le portail du bureau n'a pas pu prélever de couleur à l'écran.");
-const QString ScreenPicker::PointerHeldText = QStringLiteral(
-    "Une autre application retient le pointeur ou le clavier : impossible de prélever une couleur à l'écran.");
+const QString ScreenPicker::PointerHeldText =
+    QStringLiteral("Un autre programme tient le pointeur : prélèvement impossible pour l’instant.");
+const QString ScreenPicker::KeyboardHeldText =
+    QStringLiteral("Un autre programme tient le clavier : prélèvement impossible pour l’instant.");
 
 ScreenPickRoute ChooseScreenPickRoute(const QString& platform, const QString& sessionType, bool waylandDisplay)
 {
@@ -40,7 +42,7 @@ bool ScreenPicker::busy() const { return (lens && lens->running()) || (portal &&
 
 void ScreenPicker::start()
 {
-    if (busy()) return;
+    if (lens && lens->running()) return;
     if (route == ScreenPickRoute::X11) startOnX11();
     else startWithPortal();
 }
@@ -58,9 +60,10 @@ void ScreenPicker::startOnX11()
             window->activateWindow();
             emit cancelled();
         });
-        connect(lens, &ScreenMagnifier::refused, this, [this] { emit failed(PointerHeldText); });
+        connect(lens, &ScreenMagnifier::refused, this,
+                [this](bool keyboard) { emit failed(keyboard ? KeyboardHeldText : PointerHeldText); });
     }
-    lens->begin(QCursor::pos());
+    lens->begin();
 }
 
 void ScreenPicker::startWithPortal()
@@ -71,8 +74,23 @@ void ScreenPicker::startWithPortal()
         connect(portal, &PortalColourPick::cancelled, this, &ScreenPicker::cancelled);
         connect(portal, &PortalColourPick::failed, this, [this] { emit failed(PortalFailedText); });
         connect(portal, &PortalColourPick::unavailable, this, [this] { emit failed(NoRouteText); });
+        // Escape gives up a request the portal has not answered, wherever the focus is.
+        qApp->installEventFilter(this);
     }
     // Under XWayland the portal can still place its dialog over this window.
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Asked again while a request waits: that one is closed and a new one made.
     portal->start(x11 ? QStringLiteral("x11:%1").arg(window->winId(), 0, 16) : QString());
+}
+
+bool ScreenPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (key && portal && portal->running() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Taken before any shortcut of the window: the key press that follows gives up.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) portal->cancel();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -40,11 +40,15 @@ public:
     static const QString NoRouteText;
     static const QString PortalFailedText;
     static const QString PointerHeldText;
+    static const QString KeyboardHeldText;
 
 signals:
     void picked(QColor colour);
     void cancelled();
     void failed(const QString& message);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startOnX11();

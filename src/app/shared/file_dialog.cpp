@@ -3,6 +3,36 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// Keeps a name completer's list off screen while its dialog is closed: the folder
+// listing it waits for may arrive after the dialog has gone, and the completer
+// would then show the list again.
+class ListOnlyWithDialog : public QObject {
+public:
+    explicit ListOnlyWithDialog(QFileDialog* dialog) : QObject(dialog), dialog(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !dialog->isVisible()) {
+            // Too late to refuse the show itself: the list goes as soon as it came.
+            auto* list = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, list, [list, dialog = dialog] {
+                if (!dialog->isVisible()) list->hide();
+            });
+        }
+        return false;
+    }
+
+private:
+    QFileDialog* dialog;
+};
+
+} // namespace
 
 QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 {
@@ -13,8 +43,15 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // The completer is made with the dialog's own widgets, which a desktop's
     // native dialog never builds: it is looked for when the dialog closes.
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
-        for (QCompleter* completer : dialog->findChildren<QCompleter*>()) completer->popup()->hide();
+    auto* guard = new ListOnlyWithDialog(dialog);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, guard] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+            // With no prefix left, a folder listing that arrives late completes nothing.
+            completer->setCompletionPrefix(QString());
+            completer->popup()->hide();
+            completer->popup()->removeEventFilter(guard);
+            completer->popup()->installEventFilter(guard);
+        }
     });
     return dialog;
 }

@@ -33,9 +33,10 @@ fail() {
   exit 1
 }
 
-# Polls `$@` for up to ten seconds.
+# Polls `$@` until it succeeds, for up to two minutes: a loaded machine is slow,
+# and a wait ends as soon as what it waits for is there.
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do
     "$@" && return 0
     sleep 0.1
   done
@@ -60,7 +61,7 @@ sed -i 's/#FFFFFF/#102030/' compo.cmp
 env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb "$quillane" >"$work/quillane.log" 2>&1 &
 quillane_pid=$!
 pids+=($quillane_pid)
-main=$(timeout 20 xdotool search --sync --onlyvisible --pid "$quillane_pid" --name '^Quillane$' | head -1)
+main=$(timeout 120 xdotool search --sync --onlyvisible --pid "$quillane_pid" --name '^Quillane$' | head -1)
 [ -n "$main" ] || fail "the main window did not appear"
 wait_for sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -qi '$(printf '0x%x' "$main")'" || xdotool windowactivate --sync "$main"
 

@@ -15,9 +15,28 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <memory>
+
 extern std::string PrivateBusAddress;
 
 namespace {
+
+constexpr int Deadline = 60000; // every wait ends as soon as what it waits for happens
+
+// A request's own object, which the caller may close.
+class StandInRequest : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+public:
+    StandInRequest(QString path, std::vector<QString>& closed) : path(std::move(path)), closed(closed) {}
+
+public slots:
+    void Close() { closed.push_back(path); }
+
+private:
+    QString path;
+    std::vector<QString>& closed;
+};
 
 // Answers PickColor as a portal does: the request's object from the caller's name
 // and token, then a Response signal there, once the test says which.
@@ -33,6 +52,8 @@ public:
     QString request; // the object the answer goes to
     int calls = 0;
     QDBusConnection* bus = nullptr;
+    std::vector<std::unique_ptr<StandInRequest>> requests;
+    std::vector<QString> closed; // the requests closed by their caller, in order
 
     void answer(uint code, const QVariantMap& results)
     {
@@ -51,6 +72,8 @@ public slots:
         sender.replace('.', '_');
         request = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                       .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        requests.push_back(std::make_unique<StandInRequest>(request, closed));
+        bus->registerObject(request, requests.back().get(), QDBusConnection::ExportAllSlots);
         return QDBusObjectPath(request);
     }
 };
@@ -72,7 +95,7 @@ protected:
     {
         MainWindowTest::SetUp();
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Deadline));
         picker()->route = ScreenPickRoute::Portal;
         picker()->bus = QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress), "quillane");
         w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
@@ -99,9 +122,8 @@ protected:
     void askPortal()
     {
         QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 1; }, 5000));
-        // The answer is listened for before it can come.
-        QTest::qWait(50);
+        // The answer is listened for before the portal is asked: it can answer at once.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 1; }, Deadline));
     }
 
     struct Shown {
@@ -131,13 +153,9 @@ TEST_F(PortalPick, AColourBecomesTheBaseColourWithoutHoldingTheWindow)
     EXPECT_TRUE(picker()->busy());
     // While the portal waits for the user, the window still answers.
     EXPECT_EQ(computationsDuring([&] { w().Tsaturation->setPosition(40); }), 1);
-    QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier); // a second pick waits for the first
-    QTest::qWait(50);
-    EXPECT_EQ(portal.calls, 1);
-
     const int hue = w().UDteinte->position();
     portal.answer(0, WithColour(0x08 / 255.0, 0x8E / 255.0, 0xBD / 255.0));
-    ASSERT_TRUE(picked.wait(5000));
+    ASSERT_TRUE(picked.wait(Deadline));
     EXPECT_EQ(picked.at(0).at(0).value<QColor>(), QColor(0x08, 0x8E, 0xBD));
     const BaseColour expected = NearestBaseColour({0x08, 0x8E, 0xBD}, hue);
     EXPECT_EQ(shown().base, expected);
@@ -154,7 +172,7 @@ TEST_F(PortalPick, WithARoleArmedTheRoleTakesTheColourAndPickingEnds)
     askPortal();
     const int computed = computations();
     portal.answer(0, WithColour(0.0, 0.5, 1.0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, Deadline));
     EXPECT_EQ(RoleColour[roTonique], ColourValue({0, 128, 255}));
     EXPECT_EQ(w().bb1->toolTip(), "#0080FF");
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
@@ -189,8 +207,8 @@ TEST_F(PortalPick, OtherAnswersChangeNothing)
         const Shown before = shown();
         const int computed = computations();
         portal.answer(c.code, c.results);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker()->busy(); }, 5000));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker()->busy(); }, Deadline));
+        QCoreApplication::processEvents();
         EXPECT_EQ(shown(), before);
         EXPECT_EQ(computations(), computed);
         EXPECT_EQ(PickTarget, roDominante); // the role stays armed
@@ -212,7 +230,7 @@ TEST_F(PortalPick, WithoutAPortalOneLineSaysSo)
         }
         const int computed = computations();
         QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, Deadline));
         EXPECT_EQ(messages, std::vector<QString>{ScreenPicker::NoRouteText});
         EXPECT_EQ(portal.calls, 0);
         EXPECT_EQ(computations(), computed);
@@ -231,11 +249,56 @@ TEST_F(PortalPick, EveryMenuOffersTheScreenEyedropper)
         EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         portal.calls = 0;
         entry->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 1; }, 5000));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 1; }, Deadline));
         portal.answer(1, {});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker()->busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picker()->busy(); }, Deadline));
     }
+}
+
+// A portal that never answers: Escape, or Ctrl+E again, closes the request, and
+// the next one is answered as usual.
+TEST_F(PortalPick, AnUnansweredRequestIsClosedAndANewOneCanBeMade)
+{
+    servePortal();
+    QSignalSpy cancelled(picker(), &ScreenPicker::cancelled);
+    QSignalSpy picked(picker(), &ScreenPicker::picked);
+    askPortal();
+    const QString first = portal.request;
+    QTest::keyClick(&w(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.closed.size() == 1; }, Deadline));
+    EXPECT_EQ(portal.closed.back(), first);
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_FALSE(picker()->busy());
+
+    // Escape from an edit box too, while the next request waits.
+    QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 2; }, Deadline));
+    const QString second = portal.request;
+    EXPECT_NE(second, first);
+    QTest::keyClick(w().Eteinte, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.closed.size() == 2; }, Deadline));
+    EXPECT_EQ(portal.closed.back(), second);
+
+    // Ctrl+E once more while a request waits gives that one up and asks again.
+    QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 3; }, Deadline));
+    const QString third = portal.request;
+    QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls == 4 && portal.closed.size() == 3; }, Deadline));
+    EXPECT_EQ(portal.closed.back(), third);
+    EXPECT_TRUE(picker()->busy());
+
+    // An answer meant for a closed request is no pick; the last one's is.
+    const QString fourth = portal.request;
+    portal.request = third;
+    portal.answer(0, WithColour(1, 0, 0));
+    portal.request = fourth;
+    portal.answer(0, WithColour(0x08 / 255.0, 0x8E / 255.0, 0xBD / 255.0));
+    ASSERT_TRUE(picked.wait(Deadline));
+    EXPECT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<QColor>(), QColor(0x08, 0x8E, 0xBD));
+    EXPECT_EQ(cancelled.count(), 2);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST(ScreenPickRouteChoice, TheScreenIsReadOnlyOnARealX11Session)

@@ -6,6 +6,7 @@
 
 #include "app/screen_pick/screen_magnifier.h"
 #include "app/screen_pick/screen_picker.h"
+#include "app/screen_pick/x11_screen.h"
 #include "model/base_colour.h"
 #include "widgets/speed_button.h"
 
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 
 namespace {
+
+constexpr int Deadline = 60000; // every wait ends as soon as what it waits for happens
 
 // Four quadrants of known colours, meeting at Corner.
 const QRect Target(700, 100, 200, 200);
@@ -46,7 +49,7 @@ void XDo(const QStringList& arguments)
 void PointerTo(QPoint at)
 {
     XDo({"mousemove", QString::number(at.x()), QString::number(at.y())});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == at; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == at; }, Deadline));
 }
 
 class X11Pick : public MainWindowTest {
@@ -59,12 +62,14 @@ protected:
         MainWindowTest::SetUp();
         w().move(0, 0);
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Deadline));
         ASSERT_EQ(picker()->route, ScreenPickRoute::X11);
         w().userQuestions().showMessage = [this](QMessageBox::Icon, const QString& text) { messages.push_back(text); };
         target.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
-        QTest::qWait(100); // painted on the server
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&target, Deadline));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return X11Screen::Read(QRect(Corner, QSize(1, 1))).pixelColor(0, 0) == BottomRight; },
+                            Deadline)); // painted on the server
     }
 
     // Ctrl+E with the pointer at `at`; returns once the pointer and keyboard are held.
@@ -72,12 +77,12 @@ protected:
     {
         PointerTo(at);
         // After a pick the window has the keyboard again, as soon as the server says so.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), Deadline));
         QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
         ScreenMagnifier* lens = picker()->magnifier();
         EXPECT_NE(lens, nullptr);
         if (!lens) return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lens->holding(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lens->holding(); }, Deadline));
         return lens;
     }
 
@@ -108,7 +113,7 @@ TEST_F(X11Pick, TheMagnifierFollowsThePointerWithThePixelsAroundIt)
     EXPECT_EQ(lens->colour(), TopLeft);
 
     PointerTo(Corner);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lens->colour() == BottomRight; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lens->colour() == BottomRight; }, Deadline));
     // The pixel under the pointer is the centre one: the quadrants meet just above left of it.
     const int c = ScreenMagnifier::Side / 2;
     const QImage& around = lens->pixels();
@@ -127,7 +132,7 @@ TEST_F(X11Pick, TheMagnifierFollowsThePointerWithThePixelsAroundIt)
     PointerTo({1020, 400});
     EXPECT_LT(lens->geometry().right(), 1020);
     XDo({"key", "Escape"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lens->running(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lens->running(); }, Deadline));
     EXPECT_FALSE(lens->isVisible());
 }
 
@@ -149,7 +154,7 @@ TEST_F(X11Pick, AClickSetsTheNearestBaseColour)
         PointerTo(c.at);
         const int hue = w().UDteinte->position();
         XDo({"click", "1"});
-        ASSERT_TRUE(picked.wait(5000));
+        ASSERT_TRUE(picked.wait(Deadline));
         EXPECT_EQ(picked.at(0).at(0).value<QColor>(), c.colour);
         BaseColour expected = NearestBaseColour({c.colour.red(), c.colour.green(), c.colour.blue()}, hue);
         expected.hue = std::max(expected.hue, HueEditLow); // the hue row holds 0 at 1, as for a pasted code
@@ -167,7 +172,7 @@ TEST_F(X11Pick, WithARoleArmedTheRoleTakesThePixelAndPickingEnds)
     ASSERT_NE(startPick(Corner + QPoint(-10, -10)), nullptr);
     const int computed = computations();
     XDo({"click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, Deadline));
     EXPECT_EQ(RoleColour[roTroisieme], ColourValue({0x30, 0xC0, 0xC0}));
     EXPECT_EQ(w().bb2->toolTip(), "#30C0C0");
     EXPECT_EQ(w().SIm->picture(), expectedPreview());
@@ -186,8 +191,8 @@ TEST_F(X11Pick, EscapeOrARightClickChangesNothing)
         const Shown before = shown();
         const int computed = computations();
         XDo(giveUp);
-        ASSERT_TRUE(cancelled.wait(5000));
-        QTest::qWait(50);
+        ASSERT_TRUE(cancelled.wait(Deadline));
+        QCoreApplication::processEvents();
         EXPECT_EQ(shown(), before); // the role stays armed, with its colour
         EXPECT_EQ(computations(), computed);
         EXPECT_FALSE(lens->isVisible());
@@ -197,7 +202,7 @@ TEST_F(X11Pick, EscapeOrARightClickChangesNothing)
     const QPoint wheel = w().IM->mapToGlobal(QPoint(100, 100));
     PointerTo(wheel);
     XDo({"click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, Deadline));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -208,12 +213,108 @@ TEST_F(X11Pick, ArrowKeysStepThePointerAndEnterPicks)
     ASSERT_NE(lens, nullptr);
     ASSERT_EQ(lens->colour(), BottomLeft);
     XDo({"key", "Right"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lens->colour() == BottomRight; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lens->colour() == BottomRight; }, Deadline));
     XDo({"key", "Up"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lens->colour() == TopRight; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lens->colour() == TopRight; }, Deadline));
     XDo({"key", "Return"});
-    ASSERT_TRUE(picked.wait(5000));
+    ASSERT_TRUE(picked.wait(Deadline));
     EXPECT_EQ(picked.at(0).at(0).value<QColor>(), TopRight);
+}
+
+// Another program on the server, started from the tests' helper.
+class OtherClient {
+public:
+    explicit OtherClient(const QStringList& arguments)
+    {
+        process.start(QStringLiteral(QUILLANE_OTHER_X_CLIENT), arguments);
+        process.waitForStarted(Deadline);
+    }
+    ~OtherClient() { end(); }
+    // The first line it writes ("held", "shown").
+    QString said()
+    {
+        if (!QTest::qWaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
+                             Deadline))
+            return {};
+        return QString::fromUtf8(process.readLine()).trimmed();
+    }
+    void end()
+    {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(Deadline)) process.kill();
+    }
+
+private:
+    QProcess process;
+};
+
+TEST_F(X11Pick, AGrabHeldElsewhereIsToldAtOnceAndNothingWaits)
+{
+    struct Case {
+        const char* holds;
+        QString message;
+    };
+    const Case cases[] = {{"pointer", ScreenPicker::PointerHeldText}, {"keyboard", ScreenPicker::KeyboardHeldText}};
+    QTest::mouseClick(w().Btypo, Qt::LeftButton); // a role armed: a later pick would end it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holds);
+        messages.clear();
+        QSignalSpy picked(picker(), &ScreenPicker::picked);
+        PointerTo(Target.topLeft() + QPoint(5, 5));
+        {
+            OtherClient other({QString::fromLatin1(c.holds)});
+            ASSERT_EQ(other.said(), "held");
+            QTest::keyClick(&w(), Qt::Key_E, Qt::ControlModifier);
+            // Said before Ctrl+E returns, and nothing is left waiting for the grab.
+            EXPECT_EQ(messages, std::vector<QString>{c.message});
+            EXPECT_FALSE(picker()->busy());
+            EXPECT_TRUE(!picker()->magnifier() || !picker()->magnifier()->isVisible());
+            other.end();
+        }
+        // Once the other program lets go, a click is an ordinary click: on the wheel,
+        // it ends the role's pick as it always does, and no screen pick happens.
+        PointerTo(w().IM->mapToGlobal(QPoint(100, 100)));
+        XDo({"click", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PickTarget == -1; }, Deadline));
+        EXPECT_EQ(picked.count(), 0);
+        QTest::mouseClick(w().Btypo, Qt::LeftButton);
+    }
+}
+
+// A window that repaints 150 ms after it is uncovered still shows the magnifier
+// where the magnifier was; the pointer jumping there reads the window, never that.
+TEST_F(X11Pick, TheMagnifierNeverReadsItselfOverASlowWindow)
+{
+    const QColor slowColour(0x5A, 0x2B, 0x91);
+    const QRect slow(100, 420, 400, 300);
+    OtherClient other({"slow", QString::number(slow.x()), QString::number(slow.y()), QString::number(slow.width()),
+                       QString::number(slow.height()), slowColour.name().mid(1), "150"});
+    ASSERT_EQ(other.said(), "shown");
+    QSignalSpy picked(picker(), &ScreenPicker::picked);
+    int stale = 0; // jumps that found the magnifier's pixels still on the screen
+    // A loaded machine may let the window repaint before the pointer lands: more
+    // rounds, until the magnifier's pixels were seen on the screen at least once.
+    for (int round = 0; round < 20 && (round < 3 || stale == 0); ++round) {
+        SCOPED_TRACE(round);
+        picked.clear();
+        ScreenMagnifier* lens = startPick(slow.topLeft() + QPoint(20 + 10 * round, 20));
+        ASSERT_NE(lens, nullptr);
+        ASSERT_TRUE(slow.contains(lens->geometry()));
+        // Onto the strip with the code, whose dark ground is no colour of the window's.
+        const QRect lensRect = X11Screen::WindowRect(*lens);
+        const QPoint onLens(lensRect.right() - 6, lensRect.bottom() - 6);
+        X11Screen::MovePointer(onLens);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lens->at() == onLens; }, Deadline));
+        stale += X11Screen::Read(QRect(onLens, QSize(1, 1))).pixelColor(0, 0) != slowColour;
+        const QImage shownThere = lens->pixels();
+        for (int y = 0; y < shownThere.height(); ++y)
+            for (int x = 0; x < shownThere.width(); ++x) ASSERT_EQ(shownThere.pixelColor(x, y), slowColour);
+        XDo({"click", "1"});
+        ASSERT_TRUE(picked.wait(Deadline));
+        EXPECT_EQ(picked.at(0).at(0).value<QColor>(), slowColour);
+    }
+    if (stale == 0) GTEST_SKIP() << "the slow window always repainted before the pointer came: the case never arose";
 }
 
 } // namespace
