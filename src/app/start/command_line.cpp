@@ -187,9 +187,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         request.fromImage = parser.value(fromImage);
         request.json = parser.isSet(json);
         if (!files.isEmpty())
-            return stop(1,
-                        program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n',
-                        true);
+            return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
         return request;
     }
     if (files.size() > 1)
