@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -84,11 +83,13 @@ int SlowWindow(xcb_connection_t* c, const xcb_screen_t* screen, char** argv, int
     xcb_map_window(c, window);
     xcb_flush(c);
     bool shown = false;
-    std::optional<Clock::time_point> repaintAt;
+    // A plain flag beside the time: GCC 12 takes an optional's time for uninitialised here.
+    bool repaintDue = false;
+    Clock::time_point repaintAt{};
     for (;;) {
         int wait = -1;
-        if (repaintAt.has_value()) {
-            const Clock::time_point at = repaintAt.value();
+        if (repaintDue) {
+            const Clock::time_point at = repaintAt;
             wait = int(
                 std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now()).count()));
         }
@@ -96,16 +97,18 @@ int SlowWindow(xcb_connection_t* c, const xcb_screen_t* screen, char** argv, int
         poll(fds, 2, wait);
         if (fds[1].revents && !InputOpen(0)) return 0;
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-            if ((event->response_type & 0x7F) == XCB_EXPOSE && !repaintAt)
+            if ((event->response_type & 0x7F) == XCB_EXPOSE && !repaintDue) {
                 repaintAt = Clock::now() + std::chrono::milliseconds(shown ? delayMs : 0);
+                repaintDue = true;
+            }
             std::free(event);
         }
         if (xcb_connection_has_error(c)) return 1;
-        if (repaintAt && Clock::now() >= *repaintAt) {
+        if (repaintDue && Clock::now() >= repaintAt) {
             const xcb_rectangle_t all{0, 0, uint16_t(w), uint16_t(h)};
             xcb_poly_fill_rectangle(c, window, gc, 1, &all);
             std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // drawn by now
-            repaintAt.reset();
+            repaintDue = false;
             if (!shown) Say("shown");
             shown = true;
         }
