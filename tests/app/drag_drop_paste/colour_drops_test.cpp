@@ -139,14 +139,16 @@ TEST_F(ColourDrop, WhatHoldsNoColourIsNotTakenAndChangesNothing)
     EXPECT_EQ(feature<ColourPasteCommand>().refusedPastes(), 0) << "a refused drag does not beep";
 }
 
-// Files are the window's to open, even where their names hold a code.
+// Files are the window's to open, even where their names hold a code; and a path dropped
+// as text names a file, not a colour.
 TEST(ColourDrops, FilesAreNoColour)
 {
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/tmp/30C0C0.cmp")});
     files.setText("/tmp/30C0C0.cmp");
     EXPECT_FALSE(ColourDrops::DroppedColour(&files));
-    EXPECT_EQ(ColourDrops::DroppedColour(Text("/tmp/30C0C0.cmp").get()), (TPaletteEntry{48, 192, 192}));
+    EXPECT_FALSE(ColourDrops::DroppedColour(Text("/tmp/30C0C0.cmp").get()));
+    EXPECT_EQ(ColourDrops::DroppedColour(Text("couleur 30C0C0").get()), (TPaletteEntry{48, 192, 192}));
 }
 
 } // namespace

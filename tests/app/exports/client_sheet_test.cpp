@@ -112,6 +112,8 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
     for (const SheetContrastRow& row : ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())))
         expected << QString::fromStdString(row.ratio);
     expected << QString::fromStdString(ContrastThresholds());
+    // pdftotext gives the no-break spaces of French punctuation back as plain ones.
+    for (QString& words : expected) words.replace(QChar(0x00A0), u' ');
     for (const QString& words : expected) EXPECT_TRUE(text.contains(words)) << words.toStdString();
     EXPECT_TRUE(text.contains("#336699")) << "the role colour as set";
 

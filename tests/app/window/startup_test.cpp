@@ -176,7 +176,9 @@ TEST_F(StartUp, PipetteCursorIsRegistered)
     EXPECT_EQ(pipette.pixmap().size(), QSize(32, 32));
 }
 
-TEST_F(StartUp, TabOrderStartsWithTheSlidersAndSkipsTheGrid)
+// The code grid takes the focus too now, but only after every stop of the window's own order
+// (the keyboard tests walk the whole order).
+TEST_F(StartUp, TabOrderStartsWithTheSlidersAndLeavesTheGridForLater)
 {
     const auto nextByTab = [](QWidget* from) {
         QWidget* next = from->nextInFocusChain();
@@ -185,7 +187,7 @@ TEST_F(StartUp, TabOrderStartsWithTheSlidersAndSkipsTheGrid)
     };
     const QList<QWidget*> expected = {w().Tteinte, w().Tsaturation, w().TLum, w().Eteinte, w().Esat, w().Elum, w().CB};
     for (int i = 0; i + 1 < expected.size(); ++i) EXPECT_EQ(nextByTab(expected[i]), expected[i + 1]) << i;
-    EXPECT_EQ(w().Tcode->focusPolicy(), Qt::ClickFocus);
+    for (QWidget* stop : expected) EXPECT_NE(nextByTab(stop), w().Tcode);
 }
 
 // The faces the set-up installs are the ones the window draws with, each
