@@ -55,9 +55,14 @@ void ScreenMagnifier::begin()
         return;
     }
     const QSize screen = X11Screen::Root().size();
-    drawn = QImage(screen, QImage::Format_ARGB32);
-    drawn.fill(Qt::transparent);
-    beneath = QImage(screen, QImage::Format_RGB32);
+    // A window the last pick uncovered repaints within this; past it, what the
+    // magnifier drew then is forgotten, lest a colour that happens to match it be taken for it.
+    constexpr qint64 RepaintGraceMs = 5000;
+    if (drawn.size() != screen || !sinceFinish.isValid() || sinceFinish.elapsed() > RepaintGraceMs) {
+        drawn = QImage(screen, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        beneath = QImage(screen, QImage::Format_RGB32);
+    }
     covering = QRect();
     follow(*at);
     show();
@@ -238,7 +243,6 @@ void ScreenMagnifier::finish()
     releaseKeyboard();
     releaseMouse();
     hide();
-    drawn = QImage();
-    beneath = QImage();
     covering = QRect();
+    sinceFinish.start();
 }

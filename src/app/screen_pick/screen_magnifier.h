@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -72,4 +73,7 @@ private:
     QImage drawn;
     QImage beneath;
     QRect covering; // where the magnifier is now, in device pixels
+    // Since the last pick ended: a window beneath may still show the magnifier for a
+    // moment, so a pick that begins soon after keeps what the last one drew.
+    QElapsedTimer sinceFinish;
 };
