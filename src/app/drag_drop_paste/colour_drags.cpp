@@ -27,7 +27,9 @@ QPixmap DragSwatch(const QColor& colour)
     return swatch;
 }
 
-void ExecDrag(QWidget* source, QMimeData* data)
+} // namespace
+
+void StartColourDrag(QWidget* source, QMimeData* data)
 {
     auto* drag = new QDrag(source);
     drag->setPixmap(DragSwatch(data->colorData().value<QColor>()));
@@ -35,8 +37,6 @@ void ExecDrag(QWidget* source, QMimeData* data)
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
 }
-
-} // namespace
 
 QMimeData* ColourMimeData(const TPaletteEntry& colour)
 {
@@ -47,7 +47,7 @@ QMimeData* ColourMimeData(const TPaletteEntry& colour)
 }
 
 ColourDrags::ColourDrags(WindowRoutines& routines, const ColourControls& controls)
-    : QObject(routines.window()), startDrag(&ExecDrag), routines(routines)
+    : QObject(routines.window()), startDrag(&StartColourDrag), routines(routines)
 {
     WindowRoutines* const window = &routines;
     for (int k = 0; k < PaletteSize; ++k)

@@ -48,3 +48,5 @@ private:
 
 // Text and colour of a dragged colour.
 QMimeData* ColourMimeData(const TPaletteEntry& colour);
+// Drags `data` out of `source` with a swatch of its colour under the pointer, until the drop.
+void StartColourDrag(QWidget* source, QMimeData* data);

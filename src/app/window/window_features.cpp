@@ -19,6 +19,7 @@
 #include "app/recent/recent_compositions.h"
 #include "app/keyboard/keyboard_routes.h"
 #include "app/exports/mockup_page_export.h"
+#include "app/exports/shades_view.h"
 #include "app/screen_pick/screen_pick_command.h"
 #include "app/keyboard/shortcuts.h"
 #include "app/shared/globals.h"
@@ -97,6 +98,7 @@ void AddWindowFeatures(TDepart& window)
     new ColourDrags(routines, controls);
     new ClientSheetExport(routines, *exports, {menus->codeGrid, menus->preview});
     new MockupPageExport(routines, {menus->preview, menus->codeGrid});
+    new ShadesView(routines, {menus->preview, menus->codeGrid});
     new CompositionDrop(routines);
     new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
     new RecentCompositions(window, {menus->preview});
