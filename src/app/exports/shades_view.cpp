@@ -42,7 +42,7 @@ public:
         colour = shown;
         const QString code = QString::fromStdString(CodeText(colour));
         setAccessibleName(name + QStringLiteral(" : ") + code);
-        setToolTip(QStringLiteral("%1 %2\nUn clic copie le code dans le presse-papiers ; "
+        setToolTip(QStringLiteral("%1 %2\nUn clic copie le code dans le presse-papiers\u00a0; "
                                   "faites glisser la nuance vers un autre logiciel.")
                        .arg(name, code));
         update();

@@ -83,8 +83,9 @@ TEST_F(Shortcuts, WorkWhileAnEditHasTheFocus)
 std::vector<QKeySequence> HelpPageKeys()
 {
     std::vector<QKeySequence> keys;
-    for (const char* written : {"Ctrl+R", "Ctrl+I", "Ctrl+Down", "Ctrl+Up", "Ctrl+Shift+P", "Ctrl+S", "Ctrl+O",
-                                "Ctrl+Shift+C", "Ctrl+P", "Ctrl+Shift+H", "Ctrl+Shift+F", "Ctrl+E", "F1", "Ctrl+F1"})
+    for (const char* written :
+         {"Ctrl+R", "Ctrl+I", "Ctrl+Down", "Ctrl+Up", "Ctrl+Shift+P", "Ctrl+S", "Ctrl+O", "Ctrl+Shift+C", "Ctrl+P",
+          "Ctrl+Shift+H", "Ctrl+Shift+F", "Ctrl+Shift+N", "Ctrl+E", "F1", "Ctrl+F1"})
         keys.push_back(QKeySequence::fromString(written));
     for (int k = 1; k <= 6; ++k) keys.push_back(QKeySequence::fromString(QStringLiteral("Alt+%1").arg(k)));
     for (int k = 1; k <= 5; ++k) keys.push_back(QKeySequence::fromString(QStringLiteral("Ctrl+%1").arg(k)));
