@@ -65,3 +65,22 @@ std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& j
     }
     return rows;
 }
+
+std::string ContrastSummary(const std::vector<JudgedPair>& judged)
+{
+    if (judged.empty()) return {};
+    // How far a pair stands above the AA threshold of its size, as a ratio of ratios.
+    const auto margin = [](const JudgedPair& j) { return j.ratio / (j.pair.size == TextSize::Normal ? 4.5 : 3.0); };
+    const auto passing = std::count_if(judged.begin(), judged.end(),
+                                       [](const JudgedPair& j) { return j.level != ContrastLevel::Insufficient; });
+    const JudgedPair& worst = *std::min_element(
+        judged.begin(), judged.end(), [&](const JudgedPair& a, const JudgedPair& b) { return margin(a) < margin(b); });
+    const std::string worstText =
+        ContrastTextName(worst.pair.text) + " sur " + ContrastGroundName(worst.pair.ground) + ", " +
+        ContrastRatioText(worst.ratio) + ", " + ContrastLevelName(worst.level) +
+        (worst.pair.size == TextSize::Normal ? " pour un texte courant." : " pour un grand texte.");
+    const std::string counted = std::to_string(passing) + (passing > 1 ? " paires sur " : " paire sur ") +
+                                std::to_string(judged.size()) + (passing > 1 ? " se lisent bien" : " se lit bien");
+    if (judged.size() == 1) return counted + "\u00a0: " + worstText;
+    return counted + "\u00a0; la moins lisible\u00a0: " + worstText;
+}

@@ -45,6 +45,13 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                                      {"palette", Whole(l.palette)},
                                      {"roles heading", l.roles.heading},
                                      {"roles", Whole(l.roles)},
+                                     {"summary heading", l.summaryHeading},
+                                     {"summary", l.summary},
+                                     {"approval heading", l.approvalHeading},
+                                     {"date label", l.dateLabel},
+                                     {"date line", l.dateLine},
+                                     {"signature label", l.signatureLabel},
+                                     {"signature line", l.signatureLine},
                                      {"footer", l.footer}};
         std::vector<Placed> second = {{"mock-up heading", l.mockupHeading},
                                       {"mock-up", l.mockup},
@@ -73,6 +80,7 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                 for (std::size_t b = a + 1; b < page->size(); ++b)
                     EXPECT_FALSE(Overlap(box, (*page)[b].box)) << what << " and " << (*page)[b].what;
             }
+        EXPECT_LT(l.roles.bottom(), l.palette.heading.top) << paper.name << ": the roles come before the palette";
         EXPECT_DOUBLE_EQ(l.palette.columns.front().left, paper.width - l.palette.columns.back().right())
             << paper.name << ": the column is centred";
     }
@@ -132,6 +140,47 @@ TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
     EXPECT_EQ(rows[1].fails, (std::array<bool, 2>{true, false}));
     EXPECT_EQ(rows[2].ground, "gris des boutons");
     EXPECT_EQ(rows[2].fails, (std::array<bool, 2>{true, true}));
+
+    EXPECT_EQ(ContrastSummary(judged), "3 paires sur 4 se lisent bien\u00a0; la moins lisible\u00a0: Tonique sur gris "
+                                       "des boutons, 1,1:1, insuffisant pour un texte courant.");
+}
+
+TEST(ClientSheetRows, TheSummaryNamesThePairFurthestBelowTheThresholdOfItsSize)
+{
+    // Grounds of known luminance under a black text; a large text needs 3:1, a normal one 4.5:1.
+    RoleColours roles{};
+    roles[roTypo] = 0x00000000;
+    roles[roTonique] = 0x00000000;
+    roles[roFond] = 0x00FFFFFF;      // 21:1
+    roles[roDominante] = 0x005A5A5A; // 3.04:1
+    roles[roTroisieme] = 0x00808080; // 5.3:1
+    const auto summary = [&](std::vector<ContrastPair> pairs) {
+        return ContrastSummary(JudgeContrastPairs(pairs, {roles, 0x00FFFFFF}));
+    };
+    const ContrastPair typoOnFond{roTypo, ContrastGround::Fond, TextSize::Normal};
+    const ContrastPair largeOnDominante{roTypo, ContrastGround::Dominante, TextSize::Large};
+    const ContrastPair normalOnDominante{roTypo, ContrastGround::Dominante, TextSize::Normal};
+    const ContrastPair normalOnTroisieme{roTonique, ContrastGround::Troisieme, TextSize::Normal};
+    struct Case {
+        std::vector<ContrastPair> pairs;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{typoOnFond}, "1 paire sur 1 se lit bien\u00a0: Typo sur fond de page, 21,0:1, AAA pour un texte courant."},
+        // All pass; the large text at 3.04 is nearer its threshold than the normal one at 5.3.
+        {{typoOnFond, normalOnTroisieme, largeOnDominante},
+         "3 paires sur 3 se lisent bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, AA pour un grand "
+         "texte."},
+        // The same ground fails for normal text: that is the worst, whatever its order.
+        {{normalOnDominante, typoOnFond, largeOnDominante},
+         "2 paires sur 3 se lisent bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, insuffisant pour "
+         "un texte courant."},
+        {{normalOnDominante, normalOnDominante},
+         "0 paire sur 2 se lit bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, insuffisant pour un "
+         "texte courant."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(summary(c.pairs), c.expected) << c.expected;
 }
 
 } // namespace
