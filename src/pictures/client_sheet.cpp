@@ -206,7 +206,7 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     page.swatch(layout.baseSwatch, FillColour(sheet.palette[0]));
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
-              SheetFont(11));
+              SheetFont(11), Ink, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
     const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
     PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
                      roles);

@@ -2,9 +2,14 @@
 #include "model/client_sheet_layout.h"
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
+#include "model/colour_spaces.h"
+#include "model/css_colour.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,9 +100,33 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
     EXPECT_EQ(rows[0].name, "Teinte 300°");
     EXPECT_EQ(rows[2].name, "Teinte 0°") << "the hue comes round";
     EXPECT_EQ(rows[11].name, "Teinte 270°");
-    for (int k = 0; k < PaletteSize; ++k)
-        for (std::size_t n = 0; n < ColourNotations.size(); ++n)
-            EXPECT_EQ(rows[k].codes[n], ColourNotations[n].write(palette[k]));
+    // Each code reads back as its colour, and each number of a column shows as many decimals
+    // as the writer gives that number in the row that needs the most: a column reads evenly.
+    const auto decimals = [](const std::string& code) {
+        std::vector<std::size_t> counts;
+        const std::regex number(R"(\d+(?:\.(\d+))?)");
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), number); it != std::sregex_iterator(); ++it)
+            counts.push_back(std::size_t((*it)[1].length()));
+        return counts;
+    };
+    EXPECT_EQ(rows[0].codes[0], ColourNotations[0].write(palette[0])) << "the hexadecimal code as it is";
+    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
+        std::vector<std::size_t> most;
+        for (int k = 0; k < PaletteSize; ++k) {
+            const std::vector<std::size_t> written = decimals(ColourNotations[n].write(palette[k]));
+            most.resize(written.size(), 0);
+            for (std::size_t i = 0; i < written.size(); ++i) most[i] = std::max(most[i], written[i]);
+        }
+        for (int k = 0; k < PaletteSize; ++k) {
+            const std::string& code = rows[k].codes[n];
+            EXPECT_EQ(decimals(code), most) << code;
+            const std::optional<Srgb> read = FindCssColour(code);
+            ASSERT_TRUE(read) << code;
+            const TPaletteEntry back = ToBytes(*read);
+            EXPECT_EQ((std::array{back.R, back.G, back.B}), (std::array{palette[k].R, palette[k].G, palette[k].B}))
+                << code;
+        }
+    }
 
     RoleColours roles{};
     for (int r = 0; r < RoleCount; ++r) roles[r] = 0x00010101u * unsigned(r + 1);
