@@ -117,7 +117,9 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
     expected << QString::fromStdString(summary.substr(0, summary.find(" bien") + 5));
     // pdftotext gives the no-break spaces of French punctuation back as plain ones.
     for (QString& words : expected) words.replace(QChar(0x00A0), u' ');
-    for (const QString& words : expected) EXPECT_TRUE(text.contains(words)) << words.toStdString();
+    // A long line may wrap: the words are looked for with every run of blanks as one space.
+    const QString flowing = text.simplified();
+    for (const QString& words : expected) EXPECT_TRUE(flowing.contains(words.simplified())) << words.toStdString();
     EXPECT_TRUE(text.contains("#336699")) << "the role colour as set";
 
     // Columns: name, type, encoding, then "emb" — the fourth column, yes for every font.
