@@ -53,8 +53,22 @@ ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double 
     l.date = {left, l.title.bottom() + 1, ColumnWidth, 6};
     l.baseSwatch = {left, l.date.bottom() + 4, 12, 12};
     l.baseLine = {l.baseSwatch.right() + 4, l.baseSwatch.top, ColumnWidth - 16, l.baseSwatch.height};
-    l.palette = Table(left, l.baseSwatch.bottom() + SectionGap, ColourColumns, ColourRowHeight, 12);
-    l.roles = Table(left, l.palette.bottom() + SectionGap, ColourColumns, ColourRowHeight, 5);
+    // The roles the client approves come first, the palette they were drawn from after.
+    l.roles = Table(left, l.baseSwatch.bottom() + SectionGap, ColourColumns, ColourRowHeight, RoleCount);
+    l.palette = Table(left, l.roles.bottom() + SectionGap, ColourColumns, ColourRowHeight, 12);
+    l.summaryHeading = {left, l.palette.bottom() + SectionGap, ColumnWidth, HeadingHeight};
+    l.summary = {left, l.summaryHeading.bottom() + HeadingGap, ColumnWidth, 11};
+
+    l.footer = {left, pageHeight - BottomFooter - 5, ColumnWidth, 5};
+    // The approval sits just above the footer, whatever the paper's height: a heading, then a row
+    // tall enough to sign in, its lines along its bottom.
+    constexpr double SigningRow = 12, LabelHeight = 6, DateWidth = 70, DateLabelWidth = 14, SignatureLabelWidth = 20;
+    l.approvalHeading = {left, l.footer.top - 4 - SigningRow - HeadingGap - HeadingHeight, ColumnWidth, HeadingHeight};
+    const double lineY = l.approvalHeading.bottom() + HeadingGap + SigningRow;
+    l.dateLabel = {left, lineY - LabelHeight, DateLabelWidth, LabelHeight};
+    l.dateLine = {l.dateLabel.right(), lineY, DateWidth - DateLabelWidth, 0};
+    l.signatureLabel = {left + DateWidth + 10, lineY - LabelHeight, SignatureLabelWidth, LabelHeight};
+    l.signatureLine = {l.signatureLabel.right(), lineY, ColumnWidth - (l.signatureLabel.right() - left), 0};
 
     l.mockupHeading = {left, TopMargin, ColumnWidth, HeadingHeight};
     l.mockup = {left, l.mockupHeading.bottom() + HeadingGap + 1, mockupSide, mockupSide};
@@ -75,6 +89,5 @@ ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double 
     l.contrast =
         Table(left, l.visionCaptions[0].bottom() + SectionGap, ContrastColumns, ContrastRowHeight, contrastRows);
     l.thresholds = {left, l.contrast.bottom() + 2, ColumnWidth, 6};
-    l.footer = {left, pageHeight - BottomFooter - 5, ColumnWidth, 5};
     return l;
 }

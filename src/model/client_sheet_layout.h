@@ -36,7 +36,11 @@ struct ClientSheetLayout {
     double pageWidth = 0, pageHeight = 0;
     // First page.
     MmRect title, date, baseSwatch, baseLine;
-    SheetTable palette, roles; // columns: name, swatch, then the four codes
+    SheetTable palette, roles;      // columns: name, swatch, then the four codes
+    MmRect summaryHeading, summary; // the contrasts in words, under the tables
+    // At the foot of the page, where the client approves: a heading, then a date and a
+    // signature, each a label and a line to write on (a box of no height at the line).
+    MmRect approvalHeading, dateLabel, dateLine, signatureLabel, signatureLine;
     // Second page.
     MmRect mockupHeading, mockup, mockupNote;
     std::array<MmRect, RoleCount> legendSwatches, legendTexts; // beside the mock-up, one a role

@@ -18,6 +18,57 @@ SheetColourRow ColourRow(std::string name, const TPaletteEntry& colour)
     return row;
 }
 
+// The numbers of `code`, each as the place where its digits end and its count of decimals.
+struct WrittenNumber {
+    std::size_t end;
+    std::size_t decimals;
+};
+
+std::vector<WrittenNumber> NumbersOf(const std::string& code)
+{
+    std::vector<WrittenNumber> numbers;
+    const auto digit = [&](std::size_t k) { return k < code.size() && code[k] >= '0' && code[k] <= '9'; };
+    for (std::size_t k = 0; k < code.size();) {
+        if (!digit(k)) {
+            ++k;
+            continue;
+        }
+        while (digit(k)) ++k;
+        std::size_t decimals = 0;
+        if (k < code.size() && code[k] == '.' && digit(k + 1)) {
+            ++k;
+            while (digit(k)) ++k, ++decimals;
+        }
+        numbers.push_back({k, decimals});
+    }
+    return numbers;
+}
+
+// Writes each number of a column's codes with as many decimals as the same number has in any
+// other row, so that the column reads evenly: zeros after the last decimal change no value,
+// and each code still reads back as its colour. The hexadecimal codes are left as they are.
+void AlignDecimals(std::vector<SheetColourRow>& rows)
+{
+    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
+        std::vector<std::size_t> most;
+        for (const SheetColourRow& row : rows) {
+            const std::vector<WrittenNumber> numbers = NumbersOf(row.codes[n]);
+            if (numbers.size() > most.size()) most.resize(numbers.size(), 0);
+            for (std::size_t k = 0; k < numbers.size(); ++k) most[k] = std::max(most[k], numbers[k].decimals);
+        }
+        for (SheetColourRow& row : rows) {
+            std::string& code = row.codes[n];
+            const std::vector<WrittenNumber> numbers = NumbersOf(code);
+            // From the last number back, so that the places of the earlier ones hold.
+            for (std::size_t k = numbers.size(); k-- > 0;) {
+                const std::size_t missing = most[k] - numbers[k].decimals;
+                if (missing == 0) continue;
+                code.insert(numbers[k].end, (numbers[k].decimals == 0 ? "." : "") + std::string(missing, '0'));
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int baseHue)
@@ -26,6 +77,7 @@ std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int 
     rows.reserve(PaletteSize);
     for (int k = 0; k < PaletteSize; ++k)
         rows.push_back(ColourRow("Teinte " + std::to_string((baseHue + PaletteHueStep * k) % 360) + "°", palette[k]));
+    AlignDecimals(rows);
     return rows;
 }
 
@@ -35,6 +87,7 @@ std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours)
     rows.reserve(CompositionRoleOrder.size());
     for (TRole role : CompositionRoleOrder)
         rows.push_back(ColourRow(RoleNames[role], EntryFromColourValue(roleColours[role])));
+    AlignDecimals(rows);
     return rows;
 }
 
@@ -64,4 +117,23 @@ std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& j
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string ContrastSummary(const std::vector<JudgedPair>& judged)
+{
+    if (judged.empty()) return {};
+    // How far a pair stands above the AA threshold of its size, as a ratio of ratios.
+    const auto margin = [](const JudgedPair& j) { return j.ratio / (j.pair.size == TextSize::Normal ? 4.5 : 3.0); };
+    const auto passing = std::count_if(judged.begin(), judged.end(),
+                                       [](const JudgedPair& j) { return j.level != ContrastLevel::Insufficient; });
+    const JudgedPair& worst = *std::min_element(
+        judged.begin(), judged.end(), [&](const JudgedPair& a, const JudgedPair& b) { return margin(a) < margin(b); });
+    const std::string worstText =
+        ContrastTextName(worst.pair.text) + " sur " + ContrastGroundName(worst.pair.ground) + ", " +
+        ContrastRatioText(worst.ratio) + ", " + ContrastLevelName(worst.level) +
+        (worst.pair.size == TextSize::Normal ? " pour un texte courant." : " pour un grand texte.");
+    const std::string counted = std::to_string(passing) + (passing > 1 ? " paires sur " : " paire sur ") +
+                                std::to_string(judged.size()) + (passing > 1 ? " se lisent bien" : " se lit bien");
+    if (judged.size() == 1) return counted + "\u00a0: " + worstText;
+    return counted + "\u00a0; la moins lisible\u00a0: " + worstText;
 }

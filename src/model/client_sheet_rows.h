@@ -37,3 +37,9 @@ struct SheetContrastRow {
 
 // One row for each text and ground of the pairs judged, in their order.
 std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& judged);
+
+// The contrasts in a sentence for the first page: how many of the pairs judged pass, then the
+// one furthest below (or nearest to) the AA threshold of its size, "12 paires sur 14 se lisent
+// bien ; la moins lisible : Typo sur dominante, 2,9:1, insuffisant pour un texte courant."
+// Empty when nothing was judged.
+std::string ContrastSummary(const std::vector<JudgedPair>& judged);

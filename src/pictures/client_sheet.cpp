@@ -38,7 +38,10 @@ constexpr QColor Muted{0x5C, 0x5C, 0x5C};
 constexpr QColor Rule{0xC8, 0xC8, 0xC8};
 constexpr QColor TitlesBand{0xEE, 0xEE, 0xEE};
 constexpr QColor Failing{0xA8, 0x10, 0x10};
-constexpr double CellPadding = 2; // mm, before a cell's text
+constexpr QColor PictureFrame{0x40, 0x40, 0x40};
+constexpr double PictureFrameWidth = 0.4; // mm
+constexpr double WritingLineWidth = 0.3;  // mm
+constexpr double CellPadding = 2;         // mm, before a cell's text
 
 QFont SheetFont(double points, bool bold = false)
 {
@@ -80,6 +83,15 @@ public:
     {
         const QImage enlarged = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         p.drawImage(QPoint(qRound(px(box.left)), qRound(px(box.top))), enlarged);
+    }
+
+    // A thin rectangle just outside `box`, so that a picture with a white ground keeps its edges.
+    void frame(const MmRect& box, QColor colour, double width)
+    {
+        p.setPen(QPen(colour, px(width), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        const double half = px(width) / 2;
+        p.drawRect(px(box).adjusted(-half, -half, half, half));
     }
 
     void rule(double left, double right, double y, QColor colour = Rule, double width = 0.2)
@@ -168,8 +180,8 @@ ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRo
 
 QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
 {
-    const std::vector<SheetContrastRow> contrasts =
-        ContrastSheetRows(MockupContrastPairs(sheet.roleColours, sheet.templates));
+    const std::vector<JudgedPair> judged = MockupContrastPairs(sheet.roleColours, sheet.templates);
+    const std::vector<SheetContrastRow> contrasts = ContrastSheetRows(judged);
     const ClientSheetLayout layout = ClientSheetLayoutFor(pageSize, int(contrasts.size()));
     const QString date = QLocale(QLocale::French, QLocale::France).toString(sheet.date, QStringLiteral("d MMMM yyyy"));
 
@@ -194,12 +206,21 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     page.swatch(layout.baseSwatch, FillColour(sheet.palette[0]));
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
-              SheetFont(11));
-    PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l’une de l’autre"),
-                     QStringLiteral("Couleur"), PaletteSheetRows(sheet.palette, sheet.hue));
+              SheetFont(11), Ink, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
     const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
     PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
                      roles);
+    PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l’une de l’autre"),
+                     QStringLiteral("Couleur"), PaletteSheetRows(sheet.palette, sheet.hue));
+    page.text(layout.summaryHeading, QStringLiteral("Lisibilité des textes de la maquette"), SheetFont(12, true));
+    page.text(layout.summary, QString::fromStdString(ContrastSummary(judged)), SheetFont(10), Ink,
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    page.text(layout.approvalHeading, QStringLiteral("Bon pour accord"), SheetFont(12, true));
+    const int bottomLeft = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
+    page.text(layout.dateLabel, QStringLiteral("Date\u00a0:"), SheetFont(10), Ink, bottomLeft);
+    page.text(layout.signatureLabel, QStringLiteral("Signature\u00a0:"), SheetFont(10), Ink, bottomLeft);
+    for (const MmRect& line : {layout.dateLine, layout.signatureLine})
+        page.rule(line.left, line.right(), line.top, Muted, WritingLineWidth);
     page.text(layout.footer, Footer(date, 1), SheetFont(7.5), Muted);
 
     // Second page: the mock-up, as each viewer sees it, and its contrasts.
@@ -208,6 +229,7 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     RenderMockup(mockup, sheet.roleColours, sheet.templates);
     page.text(layout.mockupHeading, QStringLiteral("Maquette de la page"), SheetFont(12, true));
     page.picture(layout.mockup, mockup, SheetMockupScale);
+    page.frame(layout.mockup, PictureFrame, PictureFrameWidth);
     page.text(layout.mockupNote,
               QStringLiteral("La maquette de la composition, agrandie %1 fois, sans adoucir les pixels\u00a0: "
                              "chaque pixel de l’aperçu est un carré de %1 × %1 pixels.")

@@ -2,9 +2,14 @@
 #include "model/client_sheet_layout.h"
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
+#include "model/colour_spaces.h"
+#include "model/css_colour.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,6 +50,13 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                                      {"palette", Whole(l.palette)},
                                      {"roles heading", l.roles.heading},
                                      {"roles", Whole(l.roles)},
+                                     {"summary heading", l.summaryHeading},
+                                     {"summary", l.summary},
+                                     {"approval heading", l.approvalHeading},
+                                     {"date label", l.dateLabel},
+                                     {"date line", l.dateLine},
+                                     {"signature label", l.signatureLabel},
+                                     {"signature line", l.signatureLine},
                                      {"footer", l.footer}};
         std::vector<Placed> second = {{"mock-up heading", l.mockupHeading},
                                       {"mock-up", l.mockup},
@@ -73,6 +85,7 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                 for (std::size_t b = a + 1; b < page->size(); ++b)
                     EXPECT_FALSE(Overlap(box, (*page)[b].box)) << what << " and " << (*page)[b].what;
             }
+        EXPECT_LT(l.roles.bottom(), l.palette.heading.top) << paper.name << ": the roles come before the palette";
         EXPECT_DOUBLE_EQ(l.palette.columns.front().left, paper.width - l.palette.columns.back().right())
             << paper.name << ": the column is centred";
     }
@@ -87,9 +100,33 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
     EXPECT_EQ(rows[0].name, "Teinte 300°");
     EXPECT_EQ(rows[2].name, "Teinte 0°") << "the hue comes round";
     EXPECT_EQ(rows[11].name, "Teinte 270°");
-    for (int k = 0; k < PaletteSize; ++k)
-        for (std::size_t n = 0; n < ColourNotations.size(); ++n)
-            EXPECT_EQ(rows[k].codes[n], ColourNotations[n].write(palette[k]));
+    // Each code reads back as its colour, and each number of a column shows as many decimals
+    // as the writer gives that number in the row that needs the most: a column reads evenly.
+    const auto decimals = [](const std::string& code) {
+        std::vector<std::size_t> counts;
+        const std::regex number(R"(\d+(?:\.(\d+))?)");
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), number); it != std::sregex_iterator(); ++it)
+            counts.push_back(std::size_t((*it)[1].length()));
+        return counts;
+    };
+    EXPECT_EQ(rows[0].codes[0], ColourNotations[0].write(palette[0])) << "the hexadecimal code as it is";
+    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
+        std::vector<std::size_t> most;
+        for (int k = 0; k < PaletteSize; ++k) {
+            const std::vector<std::size_t> written = decimals(ColourNotations[n].write(palette[k]));
+            most.resize(written.size(), 0);
+            for (std::size_t i = 0; i < written.size(); ++i) most[i] = std::max(most[i], written[i]);
+        }
+        for (int k = 0; k < PaletteSize; ++k) {
+            const std::string& code = rows[k].codes[n];
+            EXPECT_EQ(decimals(code), most) << code;
+            const std::optional<Srgb> read = FindCssColour(code);
+            ASSERT_TRUE(read) << code;
+            const TPaletteEntry back = ToBytes(*read);
+            EXPECT_EQ((std::array{back.R, back.G, back.B}), (std::array{palette[k].R, palette[k].G, palette[k].B}))
+                << code;
+        }
+    }
 
     RoleColours roles{};
     for (int r = 0; r < RoleCount; ++r) roles[r] = 0x00010101u * unsigned(r + 1);
@@ -132,6 +169,47 @@ TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
     EXPECT_EQ(rows[1].fails, (std::array<bool, 2>{true, false}));
     EXPECT_EQ(rows[2].ground, "gris des boutons");
     EXPECT_EQ(rows[2].fails, (std::array<bool, 2>{true, true}));
+
+    EXPECT_EQ(ContrastSummary(judged), "3 paires sur 4 se lisent bien\u00a0; la moins lisible\u00a0: Tonique sur gris "
+                                       "des boutons, 1,1:1, insuffisant pour un texte courant.");
+}
+
+TEST(ClientSheetRows, TheSummaryNamesThePairFurthestBelowTheThresholdOfItsSize)
+{
+    // Grounds of known luminance under a black text; a large text needs 3:1, a normal one 4.5:1.
+    RoleColours roles{};
+    roles[roTypo] = 0x00000000;
+    roles[roTonique] = 0x00000000;
+    roles[roFond] = 0x00FFFFFF;      // 21:1
+    roles[roDominante] = 0x005A5A5A; // 3.04:1
+    roles[roTroisieme] = 0x00808080; // 5.3:1
+    const auto summary = [&](std::vector<ContrastPair> pairs) {
+        return ContrastSummary(JudgeContrastPairs(pairs, {roles, 0x00FFFFFF}));
+    };
+    const ContrastPair typoOnFond{roTypo, ContrastGround::Fond, TextSize::Normal};
+    const ContrastPair largeOnDominante{roTypo, ContrastGround::Dominante, TextSize::Large};
+    const ContrastPair normalOnDominante{roTypo, ContrastGround::Dominante, TextSize::Normal};
+    const ContrastPair normalOnTroisieme{roTonique, ContrastGround::Troisieme, TextSize::Normal};
+    struct Case {
+        std::vector<ContrastPair> pairs;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{typoOnFond}, "1 paire sur 1 se lit bien\u00a0: Typo sur fond de page, 21,0:1, AAA pour un texte courant."},
+        // All pass; the large text at 3.04 is nearer its threshold than the normal one at 5.3.
+        {{typoOnFond, normalOnTroisieme, largeOnDominante},
+         "3 paires sur 3 se lisent bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, AA pour un grand "
+         "texte."},
+        // The same ground fails for normal text: that is the worst, whatever its order.
+        {{normalOnDominante, typoOnFond, largeOnDominante},
+         "2 paires sur 3 se lisent bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, insuffisant pour "
+         "un texte courant."},
+        {{normalOnDominante, normalOnDominante},
+         "0 paire sur 2 se lit bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, insuffisant pour un "
+         "texte courant."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(summary(c.pairs), c.expected) << c.expected;
 }
 
 } // namespace

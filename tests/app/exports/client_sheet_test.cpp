@@ -112,9 +112,14 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
     for (const SheetContrastRow& row : ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())))
         expected << QString::fromStdString(row.ratio);
     expected << QString::fromStdString(ContrastThresholds());
+    // The contrasts in words on the first page, up to where the sentence may wrap.
+    const std::string summary = ContrastSummary(MockupContrastPairs(RoleColour, w().PreviewTemplates()));
+    expected << QString::fromStdString(summary.substr(0, summary.find(" bien") + 5));
     // pdftotext gives the no-break spaces of French punctuation back as plain ones.
     for (QString& words : expected) words.replace(QChar(0x00A0), u' ');
-    for (const QString& words : expected) EXPECT_TRUE(text.contains(words)) << words.toStdString();
+    // A long line may wrap: the words are looked for with every run of blanks as one space.
+    const QString flowing = text.simplified();
+    for (const QString& words : expected) EXPECT_TRUE(flowing.contains(words.simplified())) << words.toStdString();
     EXPECT_TRUE(text.contains("#336699")) << "the role colour as set";
 
     // Columns: name, type, encoding, then "emb" — the fourth column, yes for every font.
@@ -152,9 +157,9 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     expectSwatch(first, layout.baseSwatch, Palette[0], "base colour");
     // Where a reader of an A4 sheet finds them: the text column 15 mm from the page's left
     // edge, the swatches 26 mm into it and 14 mm wide, rows of 7 mm under a row of titles;
-    // the palette's first colour 71 mm from the top, the roles' first 178 mm.
-    for (const auto& [firstRowTop, rows] : {std::pair{71.0, PaletteSheetRows(Palette, w().Tteinte->position())},
-                                            std::pair{178.0, RoleSheetRows(RoleColour)}})
+    // the roles' first colour 71 mm from the top, the palette's first 129 mm.
+    for (const auto& [firstRowTop, rows] : {std::pair{71.0, RoleSheetRows(RoleColour)},
+                                            std::pair{129.0, PaletteSheetRows(Palette, w().Tteinte->position())}})
         for (int r = 0; r < int(rows.size()); ++r)
             expectSwatch(first, MmRect{41, firstRowTop + 7 * r, 14, 7}, rows[r].colour, rows[r].name);
     const QImage second = rendered(pdf, 2, 100, {0, 0, layout.pageWidth, layout.pageHeight});
@@ -168,6 +173,55 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
         QImage seen;
         SimulateColourVision(mockup, ColourVisionNames[k].vision, seen);
         expectPicture(pdf, layout.visions[k], seen, SheetVisionScale, ColourVisionNames[k].name);
+    }
+}
+
+TEST_F(ClientSheetExports, TheMockUpIsFramedSoAWhiteGroundKeepsItsEdges)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    w().SetRoleColour(roFond, 0x00FFFFFF);
+    w().SetRoleColour(roDominante, 0x00FFFFFF);
+    const QString pdf = exportSheet(menus().preview);
+    // On an A4 sheet the mock-up's corner lies 15 mm from the left edge and 24 mm from the top;
+    // it is 185 pixels of 300 dpi enlarged 5 times. The frame, 0.4 mm of dark grey, runs just
+    // outside it: its middle is 0.2 mm beyond each edge.
+    const double left = 15, top = 24, side = 185 * 5 * 25.4 / 300;
+    struct Edge {
+        const char* name;
+        double x, y;
+    };
+    for (const Edge& edge :
+         {Edge{"left", left - 0.2, top + side / 2}, Edge{"right", left + side + 0.2, top + side / 2},
+          Edge{"top", left + side / 2, top - 0.2}, Edge{"bottom", left + side / 2, top + side + 0.2}}) {
+        // A square of 1 mm centred on the frame's middle, at 600 dpi.
+        const QImage around = rendered(pdf, 2, 600, {edge.x - 0.5, edge.y - 0.5, 1, 1});
+        ASSERT_FALSE(around.isNull()) << edge.name;
+        const Rgb24 seen = PixelAt(around, around.width() / 2, around.height() / 2);
+        for (int channel : {seen.r, seen.g, seen.b}) EXPECT_NEAR(channel, 0x40, 12) << edge.name;
+    }
+}
+
+TEST_F(ClientSheetExports, TheFirstPageEndsWithAPlaceToApprove)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    const QString pdf = exportSheet(menus().preview);
+    const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    for (const char* words : {"Bon pour accord", "Date :", "Signature :"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    // On A4 both lines run 278 mm from the top, 19 mm above the paper's edge: the date's from
+    // 29 to 85 mm, the signature's from 115 to 195 mm; 0.3 mm of grey, blank paper above.
+    struct Spot {
+        const char* what;
+        double x, y;
+        int grey;
+    };
+    for (const Spot& spot :
+         {Spot{"date line", 30, 278, 0x5C}, Spot{"date line", 84, 278, 0x5C}, Spot{"signature line", 116, 278, 0x5C},
+          Spot{"signature line", 194, 278, 0x5C}, Spot{"above the signature line", 150, 274, 0xFF}}) {
+        const QImage around = rendered(pdf, 1, 600, {spot.x - 0.5, spot.y - 0.5, 1, 1});
+        ASSERT_FALSE(around.isNull()) << spot.what;
+        const Rgb24 seen = PixelAt(around, around.width() / 2, around.height() / 2);
+        for (int channel : {seen.r, seen.g, seen.b}) EXPECT_NEAR(channel, spot.grey, 12) << spot.what << " " << spot.x;
     }
 }
 
