@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A screen reader follows a pick made from the keyboard: the built program on an X
+# display of its own, with its accessibility bridge on, on a session bus and an
+# accessibility bus of the test's own; screen_reader_pick.py listens there as a screen
+# reader does and drives the keys. See that file for what is checked.
+#
+# Usage: screen_reader_follows_pick.sh <quillane binary>
+# Exit 77 (skipped), saying why, where a tool or the accessibility bus is missing.
+set -euo pipefail
+
+quillane=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+
+# A session bus of its own, which ends with the test.
+if [ -z "${QUILLANE_OWN_SESSION_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed: skipped"; exit 77; }
+  exec dbus-run-session -- env QUILLANE_OWN_SESSION_BUS=1 bash "$0" "$@"
+fi
+
+# shellcheck source=../../support/x_session.sh
+source "$here/../../support/x_session.sh"
+skip_without Xvfb openbox xdotool xprop
+
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "no accessibility bus ($launcher, package at-spi2-core): skipped"; exit 77; }
+python=""
+for candidate in python3 /usr/bin/python3; do
+  if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+    python=$candidate
+    break
+  fi
+done
+[ -n "$python" ] || { echo "no python3 reads the accessibility bus (python3-gi, gir1.2-atspi-2.0): skipped"; exit 77; }
+
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_x_session
+
+# The accessibility bus, announced on the session bus as org.a11y.Bus.
+"$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
+pids+=($!)
+# Asked without starting it: the session bus would otherwise start a second one itself.
+a11y_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for a11y_bus || { echo "the accessibility bus did not start: skipped"; cat "$work/a11y.log"; exit 77; }
+
+cd "$work"
+env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+  "$quillane" >"$work/quillane.log" 2>&1 &
+quillane_pid=$!
+pids+=($quillane_pid)
+main_window_of "$quillane_pid" '^Quillane$' >/dev/null || fail "the main window did not appear or take the focus"
+
+"$python" "$here/screen_reader_pick.py" "$work/events.log" ||
+  fail "what a screen reader hears of the keyboard's pick (program's output: $(cat "$work/quillane.log"))"
