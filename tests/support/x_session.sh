@@ -60,3 +60,32 @@ main_window_of() {
   wait_for sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -qi '$(printf '0x%x' "$main")'" || return 1
   echo "$main"
 }
+
+# A python3 that reads the accessibility bus (python3-gi, gir1.2-atspi-2.0), or nothing.
+python_with_atspi() {
+  local candidate
+  for candidate in python3 /usr/bin/python3; do
+    if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The accessibility bus (at-spi2-core), announced on the session bus as org.a11y.Bus; the
+# caller runs on a session bus of its own (dbus-run-session). Says why where it cannot.
+start_accessibility_bus() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || { echo "no accessibility bus ($launcher, package at-spi2-core)"; return 1; }
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  "$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
+  pids+=($!)
+  # Asked without starting it: the session bus would otherwise start a second one itself.
+  a11y_bus_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+  }
+  wait_for a11y_bus_owned || { echo "the accessibility bus did not start: $(cat "$work/a11y.log")"; return 1; }
+}

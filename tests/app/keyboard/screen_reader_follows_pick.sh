@@ -23,30 +23,9 @@ fi
 source "$here/../../support/x_session.sh"
 skip_without Xvfb openbox xdotool xprop
 
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "no accessibility bus ($launcher, package at-spi2-core): skipped"; exit 77; }
-python=""
-for candidate in python3 /usr/bin/python3; do
-  if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-    python=$candidate
-    break
-  fi
-done
-[ -n "$python" ] || { echo "no python3 reads the accessibility bus (python3-gi, gir1.2-atspi-2.0): skipped"; exit 77; }
-
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+python=$(python_with_atspi) || { echo "no python3 reads the accessibility bus (python3-gi, gir1.2-atspi-2.0): skipped"; exit 77; }
 start_x_session
-
-# The accessibility bus, announced on the session bus as org.a11y.Bus.
-"$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
-pids+=($!)
-# Asked without starting it: the session bus would otherwise start a second one itself.
-a11y_bus() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_for a11y_bus || { echo "the accessibility bus did not start: skipped"; cat "$work/a11y.log"; exit 77; }
+start_accessibility_bus || { echo "skipped"; exit 77; }
 
 cd "$work"
 env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
