@@ -15,6 +15,7 @@
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
+#include "support/deadline.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -30,7 +31,7 @@ protected:
     {
         window = std::make_unique<TDepart>();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), WaitDeadline));
     }
     void TearDown() override { window.reset(); }
 

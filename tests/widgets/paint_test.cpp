@@ -4,6 +4,8 @@
 #include "widgets/image.h"
 #include "widgets/shape.h"
 
+#include "support/deadline.h"
+
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -138,7 +140,7 @@ TEST(Image, HintShowsOnlyOnceSetAndGoesWhenCleared)
     Image image(&window);
     image.setGeometry(0, 0, 17, 17);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, WaitDeadline));
 
     EXPECT_FALSE(AskForHint(image));
     EXPECT_FALSE(QToolTip::isVisible());
@@ -148,7 +150,7 @@ TEST(Image, HintShowsOnlyOnceSetAndGoesWhenCleared)
     EXPECT_EQ(QToolTip::text(), "#C3FFFF");
     image.setToolTip(QString());
     EXPECT_FALSE(AskForHint(image));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "the old hint does not linger";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, WaitDeadline)) << "the old hint does not linger";
 }
 
 } // namespace

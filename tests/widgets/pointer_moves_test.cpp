@@ -3,6 +3,7 @@
 #include "widgets/scroll_box.h"
 
 #include "support/wheel_turn.h"
+#include "support/deadline.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -39,7 +40,7 @@ TEST(PointerMoves, ChildKeepsMovesFromItsParent)
     kept->setGeometry(100, 0, 50, 50);
     KeepPointerMovesToSelf(kept);
     parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, WaitDeadline));
 
     QTest::mouseMove(&parent, {60, 60});
     QTest::mouseMove(&parent, {10, 10});
@@ -61,7 +62,7 @@ TEST(PointerMoves, TapReportsMovesOverItsWidget)
     int tapped = 0;
     QObject::connect(&tap, &PointerMoveTap::moved, [&] { ++tapped; });
     parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, WaitDeadline));
     QTest::mouseMove(&parent, {10, 10});
     QTest::mouseMove(&parent, {20, 30});
     EXPECT_EQ(tapped, 2);
@@ -80,7 +81,7 @@ TEST(PointerMoves, WheelTurnsAControlLeavesUnusedStillReachItsParent)
     slider->setGeometry(0, 50, 100, 30);
     KeepPointerMovesToSelf(slider);
     parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, WaitDeadline));
 
     EXPECT_TRUE(turnWheel(kept, {10, 10}, 1));
     EXPECT_EQ(parent.wheels, 1);
@@ -103,7 +104,7 @@ TEST(PointerMoves, WheelOverAChildOfTheScrolledContentScrollsTheBox)
     KeepPointerMovesToSelf(tall);
     PointerMoveTap tap(box.content());
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, WaitDeadline));
     ASSERT_GT(box.verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(turnWheel(tall, {10, 10}, -1));
     const int afterChild = box.verticalScrollBar()->value();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/wheel_turn.h"
+#include "support/deadline.h"
 
 #include <vector>
 
@@ -98,7 +99,7 @@ struct FocusWindow {
 TEST(Wheel, StepsTrackBarAndUpDownOnlyWithTheFocus)
 {
     FocusWindow f;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window, WaitDeadline));
     int notifications = 0;
     QObject::connect(f.track, &TrackBar::changed, [&] { ++notifications; });
     f.elsewhere->setFocus();

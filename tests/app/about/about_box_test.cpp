@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "app/about/about_box.h"
 #include "app/about/help_page.h"
@@ -150,7 +151,7 @@ TEST_F(AboutBoxTest, ColoursFontsAndCursors)
 TEST_F(AboutBoxTest, WheelStandsOnTheCreamPanel)
 {
     box->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, WaitDeadline));
     const QImage shot = box->grab().toImage();
     const QPoint icon = box->ProgramIcon->mapTo(box, QPoint(0, 0));
     EXPECT_EQ(QColor(shot.pixel(icon + QPoint(1, 1))), QColor(254, 253, 224)) << "corner of the wheel picture";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colours dropped on the wheel set the base colour; on a role swatch, that role.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "app/drag_drop_paste/colour_drops.h"
 #include "app/drag_drop_paste/colour_paste_command.h"
@@ -80,7 +81,7 @@ TEST_F(ColourDrop, OnTheWheelTheNearestBaseColourAsAPasteGivesIt)
         SCOPED_TRACE(c.what);
         window = std::make_unique<TDepart>();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), WaitDeadline));
         const auto roles = RoleColour;
         const int renders = w().eventCounts().previewRenders;
         bool taken = false;

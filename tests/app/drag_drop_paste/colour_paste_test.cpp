@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A colour code on the clipboard becomes the base colour, through the up-downs.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "app/drag_drop_paste/colour_paste_command.h"
 
@@ -17,7 +18,7 @@ protected:
     {
         MainWindowTest::SetUp();
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
     }
 
     QAction* menuEntry(QMenu* menu, const char* text)
@@ -61,7 +62,7 @@ TEST_F(ColourPaste, CodesSetTheNearestBaseColourByKeyOrMenu)
         window = std::make_unique<TDepart>();
         window->show();
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
         w().Tteinte->setPosition(c.startHue);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
         const auto paste = [&] {

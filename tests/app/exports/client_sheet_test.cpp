@@ -2,6 +2,7 @@
 // "Exporter la fiche client…" through its menu entries and its key, read back from the PDF
 // as a person and a program would: poppler's words, fonts and pixels.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 #include "support/save_answers.h"
 #include "support/run_tool.h"
 
@@ -240,7 +241,7 @@ TEST_F(ClientSheetExports, KeyWritesOnThePaperOfTheLocale)
         {nullptr, nullptr, "de_DE.UTF-8", "(A4)"},
     };
     w().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
     for (const Case& c : cases) {
         ScopedVariable all("LC_ALL", c.lcAll), paper("LC_PAPER", c.lcPaper), lang("LANG", c.lang);
         answer = dir.filePath("clavier.pdf");

@@ -2,6 +2,7 @@
 // The diskette, the folder and the pages above the preview, driven by their
 // buttons; the dialogs and message boxes are answered by the test.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 #include "support/message_boxes.h"
 
 #include "app/exports/colour_export_menus.h"
@@ -202,7 +203,7 @@ TEST_F(CompositionFiles, TheOpenDialogListsCompositionsWhateverTheirCase)
         names.sort();
         return names;
     };
-    QTRY_COMPARE(listed(), (QStringList{"COMPO.CMP", "compo.cmp"}));
+    QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList{"COMPO.CMP", "compo.cmp"}), WaitDeadline);
 }
 
 TEST_F(CompositionFiles, EveryFileDialogHidesItsCompletionListWhenItCloses)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/files/composition_files.h"
 
+#include "support/deadline.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
@@ -104,13 +106,14 @@ void Fill(const QString& dir, qint64 leave)
         if (filler.write(page) != page.size()) return;
 }
 
-// Runs a read that must answer at once; a reader stuck on a pipe is released by opening
-// the pipe for writing, so that a fault fails the test instead of hanging it.
+// Runs a read that must not wait for a writer; a reader stuck on a pipe is released by
+// opening the pipe for writing once the deadline has passed, so that a fault fails the
+// test instead of hanging it.
 template <typename Result>
-std::optional<Result> WithinSeconds(std::function<Result()> read, const QString& fifoToRelease = {})
+std::optional<Result> WithinDeadline(std::function<Result()> read, const QString& fifoToRelease = {})
 {
     auto future = std::async(std::launch::async, std::move(read));
-    if (future.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return future.get();
+    if (future.wait_for(std::chrono::milliseconds(WaitDeadline)) == std::future_status::ready) return future.get();
     if (!fifoToRelease.isEmpty()) ::close(::open(QFile::encodeName(fifoToRelease).constData(), O_WRONLY | O_NONBLOCK));
     future.wait();
     return std::nullopt;
@@ -334,7 +337,7 @@ TEST_F(ReadFilePrefixTest, PipesAndDevicesAnswerAtOnce)
     };
     const Case cases[] = {{"/dev/zero", QByteArray(1347, '\0')}, {"/dev/null", {}}, {noWriter, {}}, {silent, {}}};
     for (const Case& c : cases) {
-        const auto prefix = WithinSeconds<FilePrefix>([&] { return ReadFilePrefix(c.path, 1347); }, c.path);
+        const auto prefix = WithinDeadline<FilePrefix>([&] { return ReadFilePrefix(c.path, 1347); }, c.path);
         ASSERT_TRUE(prefix.has_value()) << "hangs on " << c.path.toStdString();
         EXPECT_EQ(prefix->bytes, c.bytes) << c.path.toStdString();
         EXPECT_EQ(prefix->error, std::nullopt) << c.path.toStdString();
@@ -402,7 +405,7 @@ TEST_F(ReadCompositionFileTest, FilesWithoutAComposition)
     const QString noWriter = fifo("nowriter.cmp");
 
     for (const QString& file : {empty, junk, huge, QStringLiteral("/dev/zero"), noWriter}) {
-        const auto read = WithinSeconds<CompositionFileRead>([&] { return ReadCompositionFile(file); }, file);
+        const auto read = WithinDeadline<CompositionFileRead>([&] { return ReadCompositionFile(file); }, file);
         ASSERT_TRUE(read.has_value()) << "hangs on " << file.toStdString();
         EXPECT_EQ(read->colours, std::nullopt) << file.toStdString();
         EXPECT_EQ(read->message, QStringLiteral("Ce fichier ne contient aucune information de composition"))

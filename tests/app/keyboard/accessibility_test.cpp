@@ -3,6 +3,7 @@
 // French name (and its value where it has one), and every colour code read in a name
 // is the code the control shows at that moment.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "app/about/about_box.h"
 #include "app/window/harmony_rows.h"
@@ -190,7 +191,7 @@ TEST_F(Accessibility, AboutBoxReadsItsNameWhole)
 {
     auto* box = new TAboutBox(window.get());
     box->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, WaitDeadline));
     std::vector<QString> texts;
     for (QAccessibleInterface* node : Reachable(box)) {
         const QString name = node->text(QAccessible::Name);
@@ -212,7 +213,7 @@ protected:
     {
         Accessibility::SetUp();
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the window from the keyboard alone, and the focus shown where it is.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "app/about/about_box.h"
 #include "app/keyboard/keyboard_routes.h"
@@ -50,7 +51,7 @@ protected:
     {
         MainWindowTest::SetUp();
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
     }
 
     // A key pressed where the focus is, as a user presses it.
@@ -260,7 +261,7 @@ TEST(AboutBoxKeyboard, TheContactLinkComesAfterTheButtonsAndEnterOpensIt)
     });
     box.show();
     QApplication::setActiveWindow(&box);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, WaitDeadline));
     QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
     QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(box.focusWidget(), box.Label3);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard shortcuts run the handlers of the buttons they stand for.
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "app/about/about_box.h"
 #include "widgets/speed_button.h"
@@ -21,7 +22,7 @@ protected:
     {
         MainWindowTest::SetUp();
         w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
         w().userQuestions().chooseFile = [this](QFileDialog* dialog) {
             shown.push_back(dialog == w().SD() ? "save" : dialog == w().OD() ? "open" : "other");
             return QString(); // cancelled

@@ -6,6 +6,7 @@
 #include "app/window/depart.h"
 #include "model/contrast.h"
 #include "support/private_servers.h"
+#include "support/deadline.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,14 +106,14 @@ Shot StartUnder(const QPalette& desktop)
     Shot shot;
     TDepart window;
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, WaitDeadline));
     QApplication::processEvents();
     shot.main = window.grab().toImage();
     AddContrasts(shot.worstContrast, &window, shot.main);
 
     TAboutBox box(&window);
     box.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box, WaitDeadline));
     QApplication::processEvents();
     shot.about = box.grab().toImage();
     AddContrasts(shot.worstContrast, &box, shot.about);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "widgets/speed_button.h"
 
@@ -95,7 +96,7 @@ TEST_F(BaseColourControls, WheelStepsOnlyTheControlThatHasTheFocus)
         window = std::make_unique<TDepart>();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WaitDeadline));
         (c.focus ? c.focus(w()) : w().LB)->setFocus();
         QWidget* over = c.over(w());
         EXPECT_EQ(computationsDuring([&] { turnWheel(over, {3, 3}, c.notches); }), c.computations);

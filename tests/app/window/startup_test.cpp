@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/app_fixture.h"
+#include "support/deadline.h"
 
 #include "widgets/bevel.h"
 #include "widgets/scroll_box.h"
@@ -143,7 +144,8 @@ TEST_F(StartUp, BaseColourControlsAndFirstPalette)
     EXPECT_EQ(w().Tcode->cell(11), "#30C078");
     // Activating the window later does not compute the palette again.
     QApplication::setActiveWindow(&w());
-    QTest::qWait(1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w(), WaitDeadline));
+    QCoreApplication::processEvents();
     EXPECT_EQ(computations(), 1);
 }
 
