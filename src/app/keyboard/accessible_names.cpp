@@ -2,6 +2,7 @@
 #include "app/keyboard/accessible_names.h"
 
 #include "app/about/about_box.h"
+#include "app/shared/globals.h"
 #include "app/window/depart.h"
 #include "app/window/harmony_rows.h"
 #include "model/harmony.h"
@@ -112,7 +113,14 @@ void NamePalette(TDepart& w)
     for (int k = 0; k < PaletteSize; ++k) {
         Shape* shape = shapes[k];
         SetAccessibleName(shape, QAccessible::Graphic, [shape, k] {
-            return QStringLiteral("Couleur %1 de la palette : %2").arg(k + 1).arg(CodeOf(shape->brushColour()));
+            const QString code = CodeOf(shape->brushColour());
+            // While a role's eyedropper is armed the arrows bring the focus here: the name
+            // says first what the role becomes.
+            if (PickTarget >= 0 && PickTarget < RoleCount)
+                return QStringLiteral("%1 : %2, couleur %3 de la palette")
+                    .arg(Utf8(Roles[PickTarget].role), code)
+                    .arg(k + 1);
+            return QStringLiteral("Couleur %1 de la palette : %2").arg(k + 1).arg(code);
         });
     }
     StringGrid* grid = w.Tcode;

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 struct ButtonKeys {
@@ -177,12 +179,13 @@ bool KeyboardRoutes::pickKey(const QKeyEvent* key)
 void KeyboardRoutes::showStep()
 {
     w.C0MouseMove(PaletteShapes[step]);
-    // The focus goes to the armed role's swatch, whose name reads the code it now shows:
-    // a screen reader speaks the swatch as the focus comes, then each change of its name.
-    Image* swatch = w.RoleSwatch(TRole(PickTarget));
-    if (QApplication::focusWidget() == swatch) return;
-    focusBeforeSteps = QApplication::focusWidget();
-    swatch->setFocus(Qt::OtherFocusReason);
+    // The focus walks the palette squares with the arrows, and a screen reader speaks each
+    // square as the focus comes to it; its name reads the armed role and the code. A
+    // change of name on an object that keeps the focus is not enough: Qt 6.4's bridge to
+    // AT-SPI sends it without the new name, and screen readers leave it unspoken.
+    QWidget* focus = QApplication::focusWidget();
+    if (std::find(PaletteShapes.begin(), PaletteShapes.end(), focus) == PaletteShapes.end()) focusBeforeSteps = focus;
+    PaletteShapes[step]->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardRoutes::giveFocusBack()

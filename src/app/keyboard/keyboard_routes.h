@@ -17,8 +17,8 @@ class TDepart;
 // through the twelve palette colours as the pointer moving over the palette squares
 // would, Enter keeps the colour shown and Escape gives back the saved one; both end
 // the pick, whether the keyboard or the pointer began it. While the arrows step, the
-// focus is on the role's swatch, whose name reads the colour; Enter and Escape give it
-// back to the control that had it.
+// focus is on the palette square shown, whose name reads the role and the colour; Enter
+// and Escape give it back to the control that had it.
 class KeyboardRoutes : public QObject {
     Q_OBJECT
 public:

@@ -221,17 +221,28 @@ protected:
     }
 };
 
-// What a screen reader reads is the focused object's name and description.
-TEST_F(ScreenReader, EachArrowStepOfAKeyboardPickPutsTheFocusOnTheSwatchThatReadsItsCode)
+// What a screen reader speaks is the name and description of each object the focus
+// comes to; a change of name on the focused object goes unspoken under Qt 6.4.
+TEST_F(ScreenReader, EachArrowStepOfAKeyboardPickPutsTheFocusOnTheSquareThatReadsTheRoleAndItsCode)
 {
     ASSERT_EQ(QApplication::focusWidget(), w().Tteinte);
     press(Qt::Key_2, Qt::ControlModifier); // the Tonique armed
     QWidget* swatch = w().RoleSwatch(roTonique);
-    for (int step = 0; step < 4; ++step) {
-        press(Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), swatch) << "step " << step;
-        EXPECT_TRUE(of(swatch)->state().focused) << "step " << step;
-        EXPECT_EQ(nameOf(swatch), "Tonique : " + w().Tcode->cell(step)) << "step " << step;
+    // Right from the start, then back past the first to the last.
+    const struct {
+        Qt::Key key;
+        int square;
+    } steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2},
+                 {Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 11}};
+    for (const auto& step : steps) {
+        press(step.key);
+        QWidget* square = PaletteShapes[step.square];
+        const QString code = w().Tcode->cell(step.square);
+        ASSERT_EQ(QApplication::focusWidget(), square) << "square " << step.square;
+        EXPECT_TRUE(of(square)->state().focused) << "square " << step.square;
+        EXPECT_EQ(nameOf(square),
+                  QStringLiteral("Tonique : %1, couleur %2 de la palette").arg(code).arg(step.square + 1));
+        EXPECT_EQ(nameOf(swatch), "Tonique : " + code) << "the swatch follows";
     }
     press(Qt::Key_Return);
     EXPECT_EQ(PickTarget, -1);

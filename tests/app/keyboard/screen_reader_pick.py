@@ -2,10 +2,11 @@
 """What a screen reader hears of a pick made from the keyboard.
 
 Listens on the accessibility bus as a screen reader does, presses the keys through the
-X server as a user would (xdotool), and checks after each arrow step that the object
-with the focus is the armed role's swatch and that an event on it carries the code now
-shown; then that the preview, once Tab has brought the focus to it, is described by
-its contrast report. Every wait ends as soon as the event arrives, or fails after a
+X server as a user would (xdotool), and checks that each arrow step brings the focus to
+an object whose name reads the armed role and the code now shown: screen readers speak
+what gets the focus, but not a change of name on the focused object, which Qt 6.4's
+bridge sends without the new name. Then that the preview, once Tab has brought the
+focus to it, is described by its contrast report. Every wait ends as soon as the event arrives, or fails after a
 minute. Run by screen_reader_follows_pick.sh, which gives it a display and the buses.
 
 Usage: screen_reader_pick.py EVENT_LOG
@@ -116,8 +117,9 @@ def main():
         start = len(events)
         press(keys)
         wanted = role + " : " + code
-        wait_until(lambda: event_after(start, lambda e: e[3] and (wanted in e[1] or wanted in e[2])),
-                   "event on the focused object carrying %r after %s" % (wanted, keys))
+        wait_until(lambda: event_after(start, lambda e: e[0] == "object:state-changed:focused" and e[3]
+                                       and wanted in e[1]),
+                   "focus on an object named with %r after %s" % (wanted, keys))
 
     # Arms the dominant colour from the keyboard, then walks the palette both ways.
     press("ctrl+1")
@@ -148,7 +150,7 @@ def main():
     pairs = [line for line in lines if " sur " in line and ":1 — " in line]
     if LEVELS_LINE not in report or len(pairs) < 5:
         fail("the focused preview's description is not its contrast report: %r" % report)
-    print("each of %d arrow steps was heard on the focused swatch; the preview reads %d text pairs"
+    print("each of %d arrow steps brought the focus to the colour it shows; the preview reads %d text pairs"
           % (17, len(pairs)))
 
 
