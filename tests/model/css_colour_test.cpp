@@ -284,6 +284,8 @@ TEST(CssColour, HalvesRoundUpAsTheWebReadsThem)
         {"hwb(0 0% 70%)", TPaletteEntry{0x4D, 0, 0}},
         {"rgb(16.5 0 0)", TPaletteEntry{0x11, 0, 0}},
         {"rgb(16.49999999999999999 0 0)", TPaletteEntry{0x10, 0, 0}},
+        // 127.49999745: browsers give 128, reading the percentage in single precision.
+        {"hsl(0 0% 49.999999%)", TPaletteEntry{127, 127, 127}},
         {"hwb(120 30% 50%)", TPaletteEntry{77, 128, 77}},
         {"hsl(120 30% 50%)", TPaletteEntry{89, 166, 89}},
         {"hsl(0 -50% 40%)", TPaletteEntry{102, 102, 102}},
