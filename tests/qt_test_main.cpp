@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests inside a QApplication on whatever platform the environment names
 // (the offscreen one under CTest).
+#include "support/own_folders.h"
+
 #include <QApplication>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,9 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // CTest lists the tests without any display: listing needs no application.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // The user's own folders stay untouched: lists the window keeps go to a test folder.
-    QStandardPaths::setTestModeEnabled(true);
+    // The lists the window keeps go to a folder of this process's own.
+    const QTemporaryDir folders;
+    UseFoldersOfItsOwn(folders);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

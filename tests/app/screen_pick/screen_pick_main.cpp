@@ -3,9 +3,11 @@
 // both started here before Qt and ended with the run. QUILLANE_TEST_MONITORS
 // ("640x768+0+256,640x1024+640+0") divides the server's screen into monitors, and
 // QUILLANE_TEST_SCREEN_FACTORS ("1,2") gives each its own scale.
+#include "support/own_folders.h"
 #include "support/private_servers.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("XDG_SESSION_TYPE", "x11", 1);
+    const QTemporaryDir folders;
+    UseFoldersOfItsOwn(folders);
     unsetenv("WAYLAND_DISPLAY");
     // Whatever asks for the session bus finds this one, never a desktop's or a launched one.
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
