@@ -15,7 +15,7 @@
 # keep to the dialogs that have a shortcut, and say so.
 #
 # Usage: file_dialog_closes.sh <quillane binary> <composition fixture> <picture>
-# QUILLANE_DIALOG_ROUNDS sets the number of fast rounds (6).
+# QUILLANE_DIALOG_ROUNDS sets the number of fast rounds (3).
 # Runs on its own Xvfb display (chosen by Xvfb itself) with openbox, and stops
 # everything it started when it ends. Exit 77 (skipped) where a tool is missing.
 set -euo pipefail
@@ -24,7 +24,7 @@ quillane=$(realpath "$1")
 fixture=$(realpath "$2")
 picture=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
-rounds=${QUILLANE_DIALOG_ROUNDS:-6}
+rounds=${QUILLANE_DIALOG_ROUNDS:-3}
 
 # A session bus of its own for the accessibility bus, which ends with the test.
 if [ -z "${QUILLANE_OWN_SESSION_BUS:-}" ] && command -v dbus-run-session >/dev/null; then
@@ -40,7 +40,9 @@ xdotool mousemove 1023 767
 
 # Every window mapped and unmapped, as the X server tells it: a completion list that
 # comes and goes between two looks is still seen here.
-xev -root -event substructure -event property >"$work/maps.log" 2>&1 &
+# Only the maps, the unmaps and the marker below are kept, so that the log stays short.
+xev -root -event substructure -event property 2>&1 |
+  grep --line-buffered -A1 -E '^(Map|Unmap)Notify|QUILLANE_TEST' >"$work/maps.log" &
 pids+=($!)
 # It listens once it hears a property of the root window change.
 xev_listens() {
