@@ -26,7 +26,9 @@
 #include "app/shared/window_routines.h"
 #include "app/extraction/picture_extraction.h"
 #include "app/exports/developer_exports.h"
+#include "pictures/entry_colours.h"
 #include "widgets/image.h"
+#include "widgets/speed_button.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 
@@ -50,11 +52,27 @@ public:
     UserQuestions& questions() const override { return depart.userQuestions(); }
 
     void takeBaseColour(const TPaletteEntry& colour) override { depart.TakeBaseColour(colour); }
+    void setBaseColour(const BaseColour& base) override { depart.SetBaseColour(base); }
     void setRoleColour(TRole role, unsigned colour) override { depart.SetRoleColour(role, colour); }
+    void showRoleColours(const RoleColours& colours, const std::vector<TRole>& roles) override
+    {
+        if (roles.empty()) return;
+        for (const TRole role : roles) {
+            depart.FillRoleSwatch(role, colours[role]);
+            depart.RoleSwatch(role)->setToolTip(CodeString(EntryFromColourValue(colours[role])));
+        }
+        depart.RenderPreview();
+    }
     void finishPick(unsigned colour) override
     {
         depart.ShowPickedColour(colour);
         depart.EndPicking();
+    }
+    void abandonPick() override
+    {
+        depart.FillRoleSwatch(TRole(PickTarget), SavedRoleColour);
+        depart.EndPicking();
+        depart.RenderPreview();
     }
     void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) override
     {
@@ -102,7 +120,7 @@ void AddWindowFeatures(TDepart& window)
     new CompositionDrop(routines);
     new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
     new RecentCompositions(window, {menus->preview});
-    new History(window, {menus->codeGrid, menus->preview, menus->wheel});
+    new History(routines, {menus->codeGrid, menus->preview, menus->wheel});
     // After the composition's drop, so that a picture file dropped is taken here first.
     auto* pictures = new PictureExtraction(window, routines.questions(), {menus->codeGrid, menus->preview});
     paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
