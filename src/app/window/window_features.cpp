@@ -119,7 +119,7 @@ void AddWindowFeatures(TDepart& window)
     new ShadesView(routines, {menus->preview, menus->codeGrid});
     new CompositionDrop(routines);
     new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
-    new RecentCompositions(window, {menus->preview});
+    new RecentCompositions(routines, window.BoucrirCompo, {menus->preview});
     new History(routines, {menus->codeGrid, menus->preview, menus->wheel});
     // After the composition's drop, so that a picture file dropped is taken here first.
     auto* pictures = new PictureExtraction(window, routines.questions(), {menus->codeGrid, menus->preview});
