@@ -118,7 +118,7 @@ void AddWindowFeatures(TDepart& window)
     new MockupPageExport(routines, {menus->preview, menus->codeGrid});
     new ShadesView(routines, {menus->preview, menus->codeGrid});
     new CompositionDrop(routines);
-    new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
+    new ContrastCorrectionCommand(routines, menus->preview);
     new RecentCompositions(routines, window.BoucrirCompo, {menus->preview});
     new History(routines, {menus->codeGrid, menus->preview, menus->wheel});
     // After the composition's drop, so that a picture file dropped is taken here first.
