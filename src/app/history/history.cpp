@@ -174,7 +174,7 @@ void History::Record(const QString& text, const std::function<void()>& change)
 void History::Undo()
 {
     // Leaving a pick half-way: the role keeps the colour it had before.
-    if (routines.picking()) routines.abandonPick();
+    if (routines.picking()) routines.undoPick();
     pendingMergeable = false;
     Settle();
     runGoesOn = false;

@@ -290,4 +290,29 @@ TEST(HelpPagePath, ProgramFolderFirstThenTheInstalledCopy)
     for (const Case& c : cases) EXPECT_EQ(HelpPagePath(c.programDir, c.installedDir), c.expected) << c.what;
 }
 
+TEST(AboutBoxKeyboard, TheContactLinkComesAfterTheButtonsAndEnterOpensIt)
+{
+    TAboutBox box;
+    std::vector<QUrl> opened;
+    box.setOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(box.focusWidget(), box.Label3);
+    const QImage linkFocused = box.Label3->grab().toImage();
+    QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(box.isVisible()) << "the box stays open, as after a click on the link";
+    QTest::keyClick(box.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(opened.size(), 2u);
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(box.focusWidget(), box.OKButton);
+    EXPECT_NE(box.Label3->grab().toImage(), linkFocused) << "the link shows its focus";
+}
+
 } // namespace
