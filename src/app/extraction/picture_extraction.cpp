@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/extraction/picture_extraction.h"
 
-#include "app/window/depart.h"
-#include "app/history/history.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
+#include "app/shared/window_routines.h"
 #include "widgets/up_down.h"
 #include "model/composition_text.h"
 #include "model/contrast.h"
@@ -84,12 +83,12 @@ QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours
     return thread;
 }
 
-void ApplyPictureProposal(TDepart& window, const RoleProposal& proposal)
+void ApplyPictureProposal(WindowRoutines& routines, const RoleProposal& proposal)
 {
     // The base colour and the five roles come back together with one "Annuler".
-    RecordStep(window, QStringLiteral("couleurs d’une image"), [&] {
-        window.SetBaseColour(proposal.base);
-        for (TRole role : CompositionRoleOrder) window.SetRoleColour(role, proposal.roles[role]);
+    routines.recordStep(QStringLiteral("couleurs d’une image"), [&] {
+        routines.setBaseColour(proposal.base);
+        for (TRole role : CompositionRoleOrder) routines.setRoleColour(role, proposal.roles[role]);
     });
 }
 
@@ -168,8 +167,8 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
     apply->setDefault(true);
 }
 
-PictureExtraction::PictureExtraction(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus)
-    : QObject(&window), window(window), questions(questions)
+PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus)
+    : QObject(routines.window()), routines(routines), window(*routines.window()), questions(questions)
 {
     QAction* action = AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
                                       QStringLiteral("Extraire d'une image…"));
@@ -227,12 +226,12 @@ void PictureExtraction::open(std::function<PictureForColours()> read)
         if (current == dialog) current = nullptr;
     });
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (const PictureProposal* p = dialog->proposal()) ApplyPictureProposal(window, p->proposal);
+        if (const PictureProposal* p = dialog->proposal()) ApplyPictureProposal(routines, p->proposal);
     });
     running.removeAll(nullptr);
     // The dialog may be closed before the work ends (Escape, "Annuler"): the result is then dropped.
     QThread* thread =
-        StartPictureProposal(this, std::move(read), window.UDteinte->position(),
+        StartPictureProposal(this, std::move(read), routines.baseColour().hue,
                              [shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
                                  if (shown) shown->showProposal(result);
                              });

@@ -19,7 +19,7 @@ class QGridLayout;
 class QMenu;
 class QPushButton;
 class QThread;
-class TDepart;
+class WindowRoutines;
 struct UserQuestions;
 
 // The colours a picture proposes, as the dialog shows them once the work is done.
@@ -38,7 +38,7 @@ QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours
 
 // Sets the base colour and the five roles a picture proposes through the window's own
 // routines, as one step.
-void ApplyPictureProposal(TDepart& window, const RoleProposal& proposal);
+void ApplyPictureProposal(WindowRoutines& routines, const RoleProposal& proposal);
 
 // "Extraire d'une image…": the picture, its colours with their shares, the proposed base
 // colour and roles with the contrast of typo on fond; "Appliquer" applies them, "Annuler"
@@ -74,7 +74,7 @@ private:
 class PictureExtraction : public QObject {
     Q_OBJECT
 public:
-    PictureExtraction(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus);
+    PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus);
     ~PictureExtraction() override;
 
     void chooseFile();
@@ -96,7 +96,8 @@ protected:
 private:
     void open(std::function<PictureForColours()> read);
 
-    TDepart& window;
+    WindowRoutines& routines;
+    QWidget& window;
     UserQuestions& questions;
     PictureColoursDialog* current = nullptr;
     QList<QPointer<QThread>> running;

@@ -181,7 +181,7 @@ void AddWindowFeatures(TDepart& window)
     new RecentCompositions(routines, window.BoucrirCompo, {menus->preview});
     new History(routines, {menus->codeGrid, menus->preview, menus->wheel});
     // After the composition's drop, so that a picture file dropped is taken here first.
-    auto* pictures = new PictureExtraction(window, routines.questions(), {menus->codeGrid, menus->preview});
+    auto* pictures = new PictureExtraction(routines, routines.questions(), {menus->codeGrid, menus->preview});
     paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(AccessibleControlsOf(window));
