@@ -169,7 +169,7 @@ void AddWindowFeatures(TDepart& window)
         &window);
     new ColourVisionView(routines, window.SIm, menus->preview);
     auto* exports = new ColourExportMenus(routines, menus->codeGrid, menus->preview);
-    new DeveloperExports(window, *exports, routines.questions(), menus->preview);
+    new DeveloperExports(routines, *exports, routines.questions(), menus->preview);
     new ScreenPickCommand(routines, {menus->wheel, menus->codeGrid, menus->preview});
     new ColourCopyMenus(routines, controls, menus->codeGrid);
     new ColourDrags(routines, controls);
