@@ -59,6 +59,7 @@ void ContrastCorrectionCommand::CorrectAll()
     const std::vector<JudgedPair> judged = JudgedNow(routines);
     if (std::none_of(judged.begin(), judged.end(), Fails)) return;
     std::vector<ContrastPair> all;
+    all.reserve(judged.size());
     for (const JudgedPair& j : judged) all.push_back(j.pair);
     Apply(all, QStringLiteral("correction des contrastes"));
 }

@@ -27,7 +27,7 @@ public:
     QMenu* pairsMenu() const { return pairs; }
 
 private:
-    void Apply(const std::vector<ContrastPair>& pairs, const QString& text);
+    void Apply(const std::vector<ContrastPair>& asked, const QString& text);
     void ListFailingPairs();
 
     WindowRoutines& routines;

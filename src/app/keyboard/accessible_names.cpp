@@ -160,12 +160,13 @@ void NameComposition(const AccessibleControls& w)
 
 } // namespace
 
-void NameControlsForAccessibility(const AccessibleControls& w)
+void NameControlsForAccessibility(const AccessibleControls& controls)
 {
-    SetAccessibleName(w.window, QAccessible::Window, [window = w.window] { return window->windowTitle(); });
-    NameBaseColourRows(w);
-    NameButtons(w);
-    NamePalette(w);
-    NameHarmonies(w);
-    NameComposition(w);
+    SetAccessibleName(controls.window, QAccessible::Window,
+                      [window = controls.window] { return window->windowTitle(); });
+    NameBaseColourRows(controls);
+    NameButtons(controls);
+    NamePalette(controls);
+    NameHarmonies(controls);
+    NameComposition(controls);
 }

@@ -17,7 +17,7 @@
 namespace {
 
 // The most a list file can hold, and a little more to tell a longer one.
-constexpr qint64 ListReadLimit = 64 * 1024;
+constexpr qint64 ListReadLimit = qint64{64} * 1024;
 
 QIcon Swatches(const RoleColours& colours)
 {
