@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/accessible_reach.h"
 #include "support/app_fixture.h"
 
 #include "app/about/about_box.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -313,6 +315,26 @@ TEST(AboutBoxKeyboard, TheContactLinkComesAfterTheButtonsAndEnterOpensIt)
     QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(box.focusWidget(), box.OKButton);
     EXPECT_NE(box.Label3->grab().toImage(), linkFocused) << "the link shows its focus";
+}
+
+TEST_F(AboutBoxTest, ReadsItsNameWhole)
+{
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    std::vector<QString> texts;
+    for (QAccessibleInterface* node : Reachable(box)) {
+        const QString name = node->text(QAccessible::Name);
+        if (!NeedsNoName(node->role())) {
+            EXPECT_FALSE(name.isEmpty()) << Describe(node).toStdString();
+        }
+        texts.push_back(name);
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillane"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "lane"), texts.end()) << "the name read in two halves";
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Quil"), texts.end());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box->Label3)->role(), QAccessible::Link);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box->Label3)->text(QAccessible::Name),
+              QString::fromUtf8("Ecrire à l'auteur"));
 }
 
 } // namespace
