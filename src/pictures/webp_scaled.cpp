@@ -10,7 +10,7 @@
 namespace {
 
 // About a fortieth of a 16-megapixel photograph's file: a few milliseconds of decoding.
-constexpr qint64 Chunk = 32 * 1024;
+constexpr qint64 Chunk = qint64{32} * 1024;
 
 struct DecoderDelete {
     void operator()(WebPIDecoder* decoder) const { WebPIDelete(decoder); }
