@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -145,7 +146,8 @@ void OffTheWindow(benchmark::State& state, const QString& path)
     state.counters["longest_gap_ms"] = double(longest);
 }
 
-// The time from the stop, given `after` milliseconds into the work, to the worker's end.
+// The time from the stop, given `after` milliseconds into the work, to the worker's end (none
+// where the work ended before).
 void StopPartWay(benchmark::State& state, const QString& path, int after)
 {
     QObject receiver;
@@ -153,19 +155,25 @@ void StopPartWay(benchmark::State& state, const QString& path, int after)
     for (auto _ : state) {
         QEventLoop loop;
         const auto stop = std::make_shared<std::atomic<bool>>(false);
-        std::chrono::steady_clock::time_point told;
+        std::optional<std::chrono::steady_clock::time_point> told;
+        QTimer later;
+        later.setSingleShot(true);
+        later.setInterval(after);
+        QObject::connect(&later, &QTimer::timeout, [&] {
+            told = std::chrono::steady_clock::now();
+            *stop = true;
+        });
         QThread* thread = StartPictureProposal(
             &receiver, [path](const std::atomic<bool>& s) { return ReadPictureForColours(path, true, &s); }, 0, stop,
             [&](const PictureProposal& result) { stopped += result.stopped ? 1 : 0; });
         QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(after, [&] {
-            told = std::chrono::steady_clock::now();
-            *stop = true;
-        });
+        later.start();
         loop.exec();
         const auto ended = std::chrono::steady_clock::now();
+        later.stop();
+        // Delivers the result, sent before the thread finished.
         QCoreApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(ended - told).count());
+        state.SetIterationTime(told ? std::chrono::duration<double>(ended - *told).count() : 0.0);
     }
     state.counters["stopped_part_way"] = benchmark::Counter(stopped, benchmark::Counter::kAvgIterations);
 }
