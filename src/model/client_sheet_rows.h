@@ -27,19 +27,24 @@ std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
 // de 0 à 100)": the sliders' values, which are no HSL figures.
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour);
 
-// A text of the mock-up on a ground: the ratio of their colours and what it is worth for
-// normal and for large text, whichever sizes the mock-up uses there.
+// A text of the mock-up on a ground: the ratio of their colours and what it is worth at each
+// size the mock-up sets a text there; a size it does not use there is left out ("—").
 struct SheetContrastRow {
     std::string text, ground, ratio;     // "Typo", "fond de page", "4,4:1"
-    std::array<std::string, 2> verdicts; // indexed by TextSize: "insuffisant", "AA", "AAA"
-    std::array<bool, 2> fails;
+    std::array<std::string, 2> verdicts; // indexed by TextSize: "insuffisant", "AA", "AAA" or "—"
+    std::array<bool, 2> used;            // whether the mock-up sets a text of that size there
+    std::array<bool, 2> fails;           // below AA at a size used there
+    double contrast = 1;                 // the ratio itself
+
+    // Whether every size used there reaches AA at least.
+    bool readsWell() const { return !fails[0] && !fails[1]; }
 };
 
 // One row for each text and ground of the pairs judged, in their order.
 std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& judged);
 
-// The contrasts in a sentence for the first page: how many of the pairs judged pass, then the
-// one furthest below (or nearest to) the AA threshold of its size, "12 paires sur 14 se lisent
-// bien ; la moins lisible : Typo sur dominante, 2,9:1, insuffisant pour un texte courant."
-// Empty when nothing was judged.
-std::string ContrastSummary(const std::vector<JudgedPair>& judged);
+// The table of contrasts in a sentence, counting its rows: how many read well, then the one
+// furthest below (or nearest to) the AA threshold of a size it is used at, "4 textes sur 6 se
+// lisent bien sur leur fond ; le moins lisible : Typo sur dominante, contraste 2,9:1,
+// insuffisant pour un texte courant." Empty when there is no row.
+std::string ContrastSummary(const std::vector<SheetContrastRow>& rows);
