@@ -47,10 +47,9 @@ QFileDialog* ClientSheetExport::dialog()
         }
         return edit;
     };
-    projectEdit = addRow(QStringLiteral("Projet\u00a0:"), QStringLiteral("projet"),
-                         QStringLiteral("imprimé en tête de la fiche"));
-    clientEdit = addRow(QStringLiteral("Client\u00a0:"), QStringLiteral("client"),
-                        QStringLiteral("vide\u00a0: une ligne à remplir à la main"));
+    const QString hint = QStringLiteral("en tête de la fiche\u00a0; vide, une ligne à remplir à la main");
+    projectEdit = addRow(QStringLiteral("Projet\u00a0:"), QStringLiteral("projet"), hint);
+    clientEdit = addRow(QStringLiteral("Client\u00a0:"), QStringLiteral("client"), hint);
     return sheetDialog;
 }
 

@@ -81,6 +81,14 @@ protected:
                 // Typed as a keyboard would enter it, accents included.
                 edit->insert(typed);
             }
+            // QUILLANE_SHEET_DIALOG_SHOT=/path/shot.png keeps a picture of the first dialog as filled.
+            if (const QString shot = qEnvironmentVariable("QUILLANE_SHEET_DIALOG_SHOT");
+                !shot.isEmpty() && dialogs == 1) {
+                dialog->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+                EXPECT_TRUE(dialog->grab().save(shot));
+                dialog->hide();
+            }
             return answer;
         };
     }
