@@ -96,6 +96,16 @@ std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours)
     return rows;
 }
 
+void AlignDecimalsAcross(std::initializer_list<std::vector<SheetColourRow>*> tables)
+{
+    std::vector<SheetColourRow> all;
+    for (const std::vector<SheetColourRow>* table : tables) all.insert(all.end(), table->begin(), table->end());
+    AlignDecimals(all);
+    auto next = all.begin();
+    for (std::vector<SheetColourRow>* table : tables)
+        for (SheetColourRow& row : *table) row = *next++;
+}
+
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour)
 {
     // The sliders' own scales, named so that nobody reads them as an hsl() notation's.

@@ -6,6 +6,7 @@
 #include "model/roles.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct SheetColourRow {
 std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int baseHue);
 // The five roles in the order of the composition text, by their French names ("Fond de page").
 std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
+
+// Evens out the decimals of each notation across `tables` as each table's rows already are, so
+// that a notation reads with one precision over the whole sheet.
+void AlignDecimalsAcross(std::initializer_list<std::vector<SheetColourRow>*> tables);
 
 // "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75 (curseurs de Quillane,
 // de 0 à 100)": the sliders' values, which are no HSL figures.

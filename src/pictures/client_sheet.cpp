@@ -267,11 +267,13 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
               SheetFont(10), Ink, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
-    const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
+    std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
+    std::vector<SheetColourRow> palette = PaletteSheetRows(sheet.palette, sheet.hue);
+    AlignDecimalsAcross({&roles, &palette});
     PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
                      roles);
     PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l’une de l’autre"),
-                     QStringLiteral("Couleur"), PaletteSheetRows(sheet.palette, sheet.hue));
+                     QStringLiteral("Couleur"), palette);
     page.text(layout.summaryHeading, QStringLiteral("Lisibilité des textes de la maquette"), SheetFont(12, true));
     page.text(layout.summary,
               QString::fromStdString(ContrastSummary(contrasts)) +

@@ -153,6 +153,26 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
     for (const SheetColourRow& row : roleRows) names.push_back(row.name + " " + row.codes[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"Fond de page #050505", "Dominante #010101", "Tonique #020202",
                                                "3ème couleur #030303", "Typographie #040404"}));
+
+    // Over both tables of the sheet, each notation shows one precision: greys, whose hsl()
+    // needs no decimal for the hue, take the palette's, and still read back as themselves.
+    std::vector<SheetColourRow> evenRoles = roleRows, evenPalette = rows;
+    AlignDecimalsAcross({&evenRoles, &evenPalette});
+    ASSERT_EQ(evenRoles.size(), roleRows.size());
+    ASSERT_EQ(evenPalette.size(), rows.size());
+    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
+        EXPECT_EQ(decimals(evenPalette[0].codes[n]), decimals(rows[0].codes[n])) << "the palette had the most";
+        for (const auto* table : {&evenRoles, &evenPalette})
+            for (const SheetColourRow& row : *table) {
+                EXPECT_EQ(decimals(row.codes[n]), decimals(evenPalette[0].codes[n])) << row.codes[n];
+                const std::optional<Srgb> read = FindCssColour(row.codes[n]);
+                ASSERT_TRUE(read) << row.codes[n];
+                EXPECT_EQ(HexNotation(ToBytes(*read)), row.codes[0]) << row.codes[n];
+            }
+    }
+    EXPECT_EQ(evenRoles[0].name, "Fond de page");
+    EXPECT_EQ(evenPalette[0].name, "Teinte 300°");
+    EXPECT_NE(evenRoles[0].codes[2], roleRows[0].codes[2]) << "the grey's hsl() took decimals";
     EXPECT_EQ(BaseColourLine(180, 75, 40, {48, 192, 192}),
               "Couleur de base #30C0C0\u00a0: teinte 180°, saturation 75, luminosité 40 (curseurs de Quillane, de 0 "
               "à 100)");

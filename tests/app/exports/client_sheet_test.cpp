@@ -158,7 +158,9 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
         QString::fromUtf8("Fiche client – couleurs de la page"),
         QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy"),
         QString::fromStdString(BaseColourLine(200, w().Tsaturation->position(), w().TLum->position(), Palette[0]))};
-    for (const auto& rows : {PaletteSheetRows(Palette, 200), RoleSheetRows(RoleColour)})
+    std::vector<SheetColourRow> palette = PaletteSheetRows(Palette, 200), roles = RoleSheetRows(RoleColour);
+    AlignDecimalsAcross({&roles, &palette});
+    for (const auto& rows : {palette, roles})
         for (const SheetColourRow& row : rows) {
             expected << QString::fromStdString(row.name);
             for (const std::string& code : row.codes) expected << QString::fromStdString(code);
