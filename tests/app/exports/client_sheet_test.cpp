@@ -351,6 +351,24 @@ TEST_F(ClientSheetExports, AnEmptyNameLeavesALineToWriteItByHand)
     EXPECT_EQ(ReadClientNames(settingsFile()), (ClientNames{QString(), QString::fromUtf8("Boulangerie Martin")}));
 }
 
+TEST_F(ClientSheetExports, ALongNameIsCutWithAnEllipsisBeforeTheDate)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    const QString longName = QString::fromUtf8("Refonte complète du site ").repeated(8).trimmed();
+    typeNames(longName, QString::fromUtf8("Atelier Lévêque"));
+    const QString pdf = exportSheet(menus().preview);
+    const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
+    const QRegularExpressionMatch line =
+        QRegularExpression(QString::fromUtf8(R"(Projet :\s+(Refonte complète du site[^\n]*?)…\s+(.*)\n)")).match(text);
+    ASSERT_TRUE(line.hasMatch()) << text.toStdString();
+    EXPECT_TRUE(longName.startsWith(line.captured(1).trimmed())) << line.captured(1).toStdString();
+    EXPECT_LT(line.captured(1).size(), longName.size());
+    EXPECT_EQ(line.captured(2).trimmed(), date) << "the date keeps its place, clear of the name";
+    // The whole name is kept for the next sheet, cut only on paper.
+    EXPECT_EQ(ReadClientNames(settingsFile()).project, longName);
+}
+
 TEST_F(ClientSheetExports, TheSummaryCountsTheTextsOfThePageTwoTable)
 {
     ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
