@@ -235,12 +235,16 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     }
 
     // The third page: the dark variant's colours beside its mock-up, whose buttons take the
-    // variant's grey and whose other fixed elements keep their own colours.
+    // variant's grey and whose other fixed elements keep their own colours. On A4 the mock-up's
+    // corner lies 15 mm from the left edge and 42 mm from the top, under a paragraph; the
+    // swatches, 12 mm by 5, start 8 mm to its right, the first 53 mm from the top, one every 7 mm.
+    const double side = 185 * 5 * 25.4 / 300;
     const ContrastColours dark = DarkVariant(RoleColour, MockupTextPairs(w().PreviewTemplates()));
     const QImage third = rendered(pdf, 3, 100, {0, 0, layout.pageWidth, layout.pageHeight});
     const std::vector<SheetColourRow> darkRoles = RoleSheetRows(dark.roles);
     for (int k = 0; k < RoleCount; ++k)
-        expectSwatch(third, layout.dark.legendSwatches[k], darkRoles[k].colour, "dark " + darkRoles[k].name);
+        expectSwatch(third, MmRect{15 + side + 8, 53.0 + 7 * k, 12, 5}, darkRoles[k].colour,
+                     "dark " + darkRoles[k].name);
     MockupTemplates templates = w().PreviewTemplates();
     QImage fix = templates.fix.copy();
     const TPaletteEntry grey = EntryFromColourValue(dark.buttonGrey);
@@ -254,7 +258,7 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     ASSERT_GT(faces, 0) << "the mock-up has buttons";
     QImage darkMockup;
     RenderMockup(darkMockup, dark.roles, templates, fix);
-    expectPicture(pdf, 3, layout.dark.mockup, darkMockup, SheetMockupScale, "dark mock-up");
+    expectPicture(pdf, 3, MmRect{15, 42, side, side}, darkMockup, SheetMockupScale, "dark mock-up");
 }
 
 TEST_F(ClientSheetExports, TheMockUpIsFramedSoAWhiteGroundKeepsItsEdges)
