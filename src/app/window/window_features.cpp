@@ -5,7 +5,7 @@
 #include "app/keyboard/area_focus.h"
 #include "app/keyboard/window_keys_in_edits.h"
 #include "app/exports/client_sheet_export.h"
-#include "app/exports/colour_copy_menus.h"
+#include "app/drag_drop_paste/colour_copy_menus.h"
 #include "app/drag_drop_paste/colour_drags.h"
 #include "app/drag_drop_paste/colour_drops.h"
 #include "app/exports/colour_export_menus.h"
