@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/mockup_contrast.h"
 
+#include "model/dark_variant.h"
 #include "pictures/colour_value_pixels.h"
 #include "pictures/mockup_templates.h"
 #include "pictures/raster.h"
@@ -122,9 +123,28 @@ const std::vector<ContrastPair>& MockupReportPairs(const MockupTemplates& templa
     return CachedTextPairs(templates);
 }
 
+ContrastColours MockupDarkVariant(const RoleColours& roleColours, const MockupTemplates& templates)
+{
+    // The report follows every render, most of which leave the colours as they were.
+    static bool made = false;
+    static std::vector<ContrastPair> pairsThen;
+    static RoleColours lightThen{};
+    static ContrastColours dark{};
+    const std::vector<ContrastPair>& pairs = CachedTextPairs(templates);
+    if (!made || pairsThen != pairs || lightThen != roleColours) {
+        dark = DarkVariant(roleColours, pairs);
+        made = true;
+        pairsThen = pairs;
+        lightThen = roleColours;
+    }
+    return dark;
+}
+
 std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates)
 {
-    return CompositionContrastReport(CachedTextPairs(templates), MockupReportColours(roleColours));
+    const std::vector<ContrastPair>& pairs = CachedTextPairs(templates);
+    return CompositionContrastReport(pairs, MockupReportColours(roleColours)) +
+           DarkVariantContrastReport(pairs, MockupDarkVariant(roleColours, templates));
 }
 
 std::vector<JudgedPair> MockupContrastPairs(const RoleColours& roleColours, const MockupTemplates& templates)
