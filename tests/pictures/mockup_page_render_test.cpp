@@ -39,7 +39,7 @@ constexpr RoleColours Roles = {
     0x00D5EAF4, // Fond #F4EAD5
 };
 
-QRgb RgbOf(unsigned colour) { return qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF); }
+QRgb RgbOf(unsigned colour) { return qRgb(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)); }
 
 QRgb RoleRgb(TRole role) { return RgbOf(Roles[role]); }
 
