@@ -245,6 +245,9 @@ TEST(CssColour, GarbageEndsCleanly)
 
 namespace {
 
+// For each sixth of the hue circle, the components that are the largest and the second.
+constexpr int SectorOrder[6][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {0, 2}};
+
 // Bytes worked out in whole numbers from the sector formula of HSL (chroma, second largest
 // component, lightness offset): hsl(h s% l%) with whole figures, halves rounded up.
 TPaletteEntry HslInWholeNumbers(int h, int s, int l)
@@ -255,9 +258,8 @@ TPaletteEntry HslInWholeNumbers(int h, int s, int l)
     const int offset = l * 6000 - chroma / 2;
     int c[3] = {0, 0, 0};
     const int sector = h / 60;
-    const int order[6][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {0, 2}}; // largest, second
-    c[order[sector][0]] = chroma;
-    c[order[sector][1]] = second;
+    c[SectorOrder[sector][0]] = chroma;
+    c[SectorOrder[sector][1]] = second;
     const auto byte = [&](int v) { return int((255LL * (v + offset) * 2 + 600000) / 1200000); };
     return {byte(c[0]), byte(c[1]), byte(c[2])};
 }
@@ -270,9 +272,8 @@ TPaletteEntry HwbInWholeNumbers(int h, int w, int b)
         return {grey, grey, grey};
     }
     int pure[3] = {0, 0, 0}; // in 1/60ths
-    const int order[6][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {0, 2}};
-    pure[order[h / 60][0]] = 60;
-    pure[order[h / 60][1]] = 60 - std::abs(h % 120 - 60);
+    pure[SectorOrder[h / 60][0]] = 60;
+    pure[SectorOrder[h / 60][1]] = 60 - std::abs(h % 120 - 60);
     const auto byte = [&](int p) { return int((255LL * (p * (100 - w - b) + w * 60) * 2 + 6000) / 12000); };
     return {byte(pure[0]), byte(pure[1]), byte(pure[2])};
 }
@@ -284,6 +285,8 @@ TEST(CssColour, HalvesRoundUpAsTheWebReadsThem)
         {"hwb(0 0% 70%)", TPaletteEntry{0x4D, 0, 0}},
         {"rgb(16.5 0 0)", TPaletteEntry{0x11, 0, 0}},
         {"rgb(16.49999999999999999 0 0)", TPaletteEntry{0x10, 0, 0}},
+        // 127.49999745: browsers give 128, reading the percentage in single precision.
+        {"hsl(0 0% 49.999999%)", TPaletteEntry{127, 127, 127}},
         {"hwb(120 30% 50%)", TPaletteEntry{77, 128, 77}},
         {"hsl(120 30% 50%)", TPaletteEntry{89, 166, 89}},
         {"hsl(0 -50% 40%)", TPaletteEntry{102, 102, 102}},

@@ -21,6 +21,14 @@ std::vector<RoleShades> TwoRoles()
     return {fond, tonique};
 }
 
+// The paths of a folder format's files, in order.
+std::vector<std::string> Paths(const std::vector<FolderFile>& files)
+{
+    std::vector<std::string> paths;
+    for (const FolderFile& file : files) paths.push_back(file.path);
+    return paths;
+}
+
 TEST(DeveloperFormats, CssGivesLightAndDarkThenTheSteps)
 {
     EXPECT_EQ(CssLightDark(TwoRoles()),
@@ -72,9 +80,7 @@ TEST(DeveloperFormats, SassPartialHasTheColoursTheDarkOnesAndAMapOfSteps)
 TEST(DeveloperFormats, AndroidDayAndNightShareTheRoleNames)
 {
     const std::vector<FolderFile> files = AndroidResources(TwoRoles());
-    ASSERT_EQ(files.size(), 2U);
-    EXPECT_EQ(files[0].path, "values/colors.xml");
-    EXPECT_EQ(files[1].path, "values-night/colors.xml");
+    ASSERT_EQ(Paths(files), (std::vector<std::string>{"values/colors.xml", "values-night/colors.xml"}));
     std::string steps;
     for (const char* role : {"fond", "tonique"})
         for (int k = 0; k < ScaleStepCount; ++k) {
@@ -97,11 +103,9 @@ TEST(DeveloperFormats, AndroidDayAndNightShareTheRoleNames)
 TEST(DeveloperFormats, AssetCatalogHasAColourSetPerRoleWithItsDarkAppearance)
 {
     const std::vector<FolderFile> files = AssetCatalog(TwoRoles());
-    ASSERT_EQ(files.size(), 3U);
-    EXPECT_EQ(files[0].path, "Contents.json");
+    ASSERT_EQ(Paths(files), (std::vector<std::string>{"Contents.json", "fond.colorset/Contents.json",
+                                                      "tonique.colorset/Contents.json"}));
     EXPECT_EQ(files[0].text, "{\n  \"info\" : {\n    \"author\" : \"quillane\",\n    \"version\" : 1\n  }\n}\n");
-    EXPECT_EQ(files[1].path, "fond.colorset/Contents.json");
-    EXPECT_EQ(files[2].path, "tonique.colorset/Contents.json");
     EXPECT_EQ(files[2].text, R"({
   "colors" : [
     {
