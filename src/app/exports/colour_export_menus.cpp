@@ -115,11 +115,12 @@ QFileDialog* ColourExportMenus::dialog()
 }
 
 void ColourExportMenus::exportFile(const QString& filter, const QString& suffix,
-                                   const std::function<QByteArray()>& write)
+                                   const std::function<QByteArray()>& write, QFileDialog* own)
 {
     UserQuestions& questions = routines.questions();
-    dialog()->setNameFilter(filter);
-    const QString chosen = questions.chooseFile(dialog());
+    QFileDialog* asking = own ? own : dialog();
+    asking->setNameFilter(filter);
+    const QString chosen = questions.chooseFile(asking);
     if (chosen.isEmpty()) return;
     const QString path = ExportSaveName(chosen, suffix);
     // A file that exists is asked about here, whether the dialog saw its name or not.

@@ -58,7 +58,10 @@ cd "$work"
 cp "$fixture" compo.cmp
 # A composition other than the one Quillane starts with, to see that it was read.
 sed -i 's/#FFFFFF/#102030/' compo.cmp
-env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb "$quillane" >"$work/quillane.log" 2>&1 &
+# What Quillane keeps between runs (the client sheet's names, the recent compositions) goes to
+# folders of the test's own, not the user's.
+env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  "$quillane" >"$work/quillane.log" 2>&1 &
 quillane_pid=$!
 pids+=($quillane_pid)
 main=$(timeout 120 xdotool search --sync --onlyvisible --pid "$quillane_pid" --name '^Quillane$' | head -1)
