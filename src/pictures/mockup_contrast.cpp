@@ -125,19 +125,31 @@ const std::vector<ContrastPair>& MockupReportPairs(const MockupTemplates& templa
 
 ContrastColours MockupDarkVariant(const RoleColours& roleColours, const MockupTemplates& templates)
 {
-    // The report follows every render, most of which leave the colours as they were.
-    static bool made = false;
+    // The report follows every render: most leave the colours as they were, and a pick over
+    // the wheel comes back to the same few colours. The variants of the last compositions are
+    // kept, for the pairs they were made for.
+    struct Made {
+        RoleColours light;
+        ContrastColours dark;
+    };
+    constexpr std::size_t Kept = 16;
     static std::vector<ContrastPair> pairsThen;
-    static RoleColours lightThen{};
-    static ContrastColours dark{};
+    static std::vector<Made> made; // the newest last
     const std::vector<ContrastPair>& pairs = CachedTextPairs(templates);
-    if (!made || pairsThen != pairs || lightThen != roleColours) {
-        dark = DarkVariant(roleColours, pairs);
-        made = true;
+    if (pairs != pairsThen) {
+        made.clear();
         pairsThen = pairs;
-        lightThen = roleColours;
     }
-    return dark;
+    const auto found = std::find_if(made.begin(), made.end(), [&](const Made& m) { return m.light == roleColours; });
+    if (found != made.end()) {
+        const Made again = *found;
+        made.erase(found);
+        made.push_back(again);
+        return again.dark;
+    }
+    if (made.size() == Kept) made.erase(made.begin());
+    made.push_back({roleColours, DarkVariant(roleColours, pairs)});
+    return made.back().dark;
 }
 
 std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates)
