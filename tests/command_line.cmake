@@ -76,7 +76,9 @@ run("css to standard output" 0 "^:root { color-scheme: light dark; }\n\n:root {\
 run("tailwind names the dominante's steps" 0 "^@theme {\n.*  --color-dominante: #C3FFFF;\n  --color-dominante-50: #" "^$" 0
     ARGS --export tailwind "${cmp}")
 run("scss" 0 "\\$tonique: #FF0000;.*\\$tonique-sombre: #.*\\$nuances: \\(" "^$" 0 ARGS --export scss "${cmp}")
-run("html" 0 "^<!DOCTYPE html>" "^$" 0 ARGS --export html "${cmp}")
+run("html follows the reader's dark mode" 0
+    "^<!DOCTYPE html>.*  --fond: #FFFFFF;.*@media \\(prefers-color-scheme: dark\\) {\n      :root {\n        --fond: #"
+    "^$" 0 ARGS --export html "${cmp}")
 file(READ "${FIXTURES}/composition.gpl" gpl)
 run("gpl" 0 "" "^$" 0 ARGS --export gpl "${cmp}")
 if(NOT last_out STREQUAL gpl)

@@ -31,8 +31,6 @@ const TextFormat TextFormats[] = {
     {"Exporter en CSS clair et sombre avec nuances…", "Feuilles de style CSS (*.css)", ".css", &CssLightDark},
     {"Exporter en thème Tailwind CSS…", "Feuilles de style CSS (*.css)", ".css", &TailwindTheme},
     {"Exporter en partiel Sass…", "Partiels Sass (*.scss)", ".scss", &SassPartial},
-    {"Exporter en jetons de design avec nuances et variante sombre…", "Jetons de design (*.tokens.json)",
-     ".tokens.json", &DesignTokensWithShades},
 };
 
 struct FolderFormat {

@@ -88,7 +88,7 @@ std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, 
     if (format == u"gpl") return one(GimpPalette(CompositionExportTitle(roles), CompositionNamedColours(roles)));
     if (format == u"ase")
         return one(AdobeSwatchExchange(CompositionExportTitle(roles), CompositionNamedColours(roles)));
-    if (format == u"html") return one(MockupPage(roles));
+    if (format == u"html") return one(MockupPage(roles, DarkVariant(roles, MockupTextPairs(DrawMockupTemplates()))));
     return one(ClientSheetOf(roles, project, client, argc, argv).toStdString());
 }
 
