@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of handing over the mock-up as a web page: its text, and the text written to a
-// file as the export writes it (a temporary file beside the target, flushed, put in place).
+// file as the export writes it (a temporary file beside the target, flushed, put in place);
+// and the dark variant the page and the preview's report are given, made again at each new colour.
 #include "app/files/composition_files.h"
+#include "model/dark_variant.h"
 #include "model/mockup_page.h"
+#include "pictures/mockup_contrast.h"
+#include "pictures/mockup_templates.h"
 
 #include <QTemporaryDir>
 
@@ -17,10 +21,21 @@ RoleColours InitialRoles()
     return roles;
 }
 
+ContrastColours DarkOf(const RoleColours& roles) { return DarkVariant(roles, MockupTextPairs(DrawMockupTemplates())); }
+
+void MockupDarkVariant(benchmark::State& state)
+{
+    const auto roles = InitialRoles();
+    const std::vector<ContrastPair> pairs = MockupTextPairs(DrawMockupTemplates());
+    for (auto _ : state) benchmark::DoNotOptimize(DarkVariant(roles, pairs));
+}
+BENCHMARK(MockupDarkVariant)->Unit(benchmark::kMillisecond);
+
 void MockupPageText(benchmark::State& state)
 {
     const auto roles = InitialRoles();
-    for (auto _ : state) benchmark::DoNotOptimize(MockupPage(roles));
+    const ContrastColours dark = DarkOf(roles);
+    for (auto _ : state) benchmark::DoNotOptimize(MockupPage(roles, dark));
 }
 BENCHMARK(MockupPageText)->Unit(benchmark::kMicrosecond);
 
@@ -29,8 +44,10 @@ void MockupPageSaved(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath("maquette.html");
     const auto roles = InitialRoles();
+    const ContrastColours dark = DarkOf(roles);
     for (auto _ : state) {
-        const std::optional<QString> failure = SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(roles)));
+        const std::optional<QString> failure =
+            SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(roles, dark)));
         if (failure) state.SkipWithError(failure->toStdString().c_str());
     }
 }

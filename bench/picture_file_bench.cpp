@@ -1,20 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A photograph from its file to the proposed roles, against a bare read of the same file by
 // Qt's reader at the size the picture route reads it: a 12-megapixel JPEG and a
-// 16-megapixel WebP, both made here once.
+// 16-megapixel WebP, both made here once. Beside the time: the memory the reading takes at
+// its peak, above what the process held before; the longest gap of a 10 ms probe on this
+// thread while the work runs on the dialog's worker thread; and how long the worker takes
+// to end once told to stop part-way.
+#include "app/extraction/picture_extraction.h"
 #include "model/picture_colours.h"
 #include "pictures/picture_pixels.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -72,17 +86,101 @@ const Files& TheFiles()
     return *files;
 }
 
+// A line of /proc/self/status, in kilobytes.
+long StatusKilobytes(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(name)) return line.mid(int(qstrlen(name))).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Writing 5 there sets the peak of the resident memory back to what is resident now, once
+// the allocator has given back the memory it keeps free.
+void ResetPeakMemory()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
 void FileToRoles(benchmark::State& state, const QString& path)
 {
+    long peakMore = 0;
     for (auto _ : state) {
+        ResetPeakMemory();
+        const long before = StatusKilobytes("VmRSS:");
         const PictureForColours read = ReadPictureForColours(path);
         const PictureColours colours = QuantisePicture(read.pixels);
         benchmark::DoNotOptimize(ProposeRoles(colours, 0));
+        peakMore = std::max(peakMore, StatusKilobytes("VmHWM:") - before);
     }
+    state.counters["peak_MB_more"] = double(peakMore) / 1024;
 }
 
-// Qt's reader alone, asked for the size the picture route asks it for (a JPEG is decoded
-// is decoded reduced, a WebP whole), then scaled by Qt to the same number of pixels.
+// The work as the dialog starts it, on a thread of its own, while a probe ticks here every
+// 10 ms: the longest gap between two ticks over all iterations.
+void OffTheWindow(benchmark::State& state, const QString& path)
+{
+    QObject receiver;
+    qint64 longest = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        probe.start();
+        StartPictureProposal(
+            &receiver, [path](const std::atomic<bool>& stop) { return ReadPictureForColours(path, true, &stop); }, 0,
+            std::make_shared<std::atomic<bool>>(false), [&](const PictureProposal&) { loop.quit(); });
+        loop.exec();
+        longest = std::max(longest, clock.elapsed() - last);
+    }
+    state.counters["longest_gap_ms"] = double(longest);
+}
+
+// The time from the stop, given `after` milliseconds into the work, to the worker's end (none
+// where the work ended before).
+void StopPartWay(benchmark::State& state, const QString& path, int after)
+{
+    QObject receiver;
+    int stopped = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        std::optional<std::chrono::steady_clock::time_point> told;
+        QTimer later;
+        later.setSingleShot(true);
+        later.setInterval(after);
+        QObject::connect(&later, &QTimer::timeout, [&] {
+            told = std::chrono::steady_clock::now();
+            *stop = true;
+        });
+        QThread* thread = StartPictureProposal(
+            &receiver, [path](const std::atomic<bool>& s) { return ReadPictureForColours(path, true, &s); }, 0, stop,
+            [&](const PictureProposal& result) { stopped += result.stopped ? 1 : 0; });
+        QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+        later.start();
+        loop.exec();
+        const auto ended = std::chrono::steady_clock::now();
+        later.stop();
+        // Delivers the result, sent before the thread finished.
+        QCoreApplication::processEvents();
+        state.SetIterationTime(told ? std::chrono::duration<double>(ended - *told).count() : 0.0);
+    }
+    state.counters["stopped_part_way"] = benchmark::Counter(stopped, benchmark::Counter::kAvgIterations);
+}
+
+// Qt's reader alone, asked for the size the picture route decodes at where the reader can
+// scale (a JPEG is decoded reduced; Qt's WebP reader cannot scale, so a WebP is read whole),
+// then scaled by Qt to the same number of pixels.
 void BareRead(benchmark::State& state, const QString& path)
 {
     for (auto _ : state) {
@@ -111,5 +209,17 @@ BENCHMARK(Webp16MegapixelsToRoles)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void Webp16MegapixelsBareRead(benchmark::State& state) { BareRead(state, TheFiles().webp); }
 BENCHMARK(Webp16MegapixelsBareRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Jpeg12MegapixelsOffTheWindow(benchmark::State& state) { OffTheWindow(state, TheFiles().jpeg); }
+BENCHMARK(Jpeg12MegapixelsOffTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Webp16MegapixelsOffTheWindow(benchmark::State& state) { OffTheWindow(state, TheFiles().webp); }
+BENCHMARK(Webp16MegapixelsOffTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Jpeg12MegapixelsStopPartWay(benchmark::State& state) { StopPartWay(state, TheFiles().jpeg, 10); }
+BENCHMARK(Jpeg12MegapixelsStopPartWay)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void Webp16MegapixelsStopPartWay(benchmark::State& state) { StopPartWay(state, TheFiles().webp, 40); }
+BENCHMARK(Webp16MegapixelsStopPartWay)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace

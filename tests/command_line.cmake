@@ -76,7 +76,9 @@ run("css to standard output" 0 "^:root { color-scheme: light dark; }\n\n:root {\
 run("tailwind names the dominante's steps" 0 "^@theme {\n.*  --color-dominante: #C3FFFF;\n  --color-dominante-50: #" "^$" 0
     ARGS --export tailwind "${cmp}")
 run("scss" 0 "\\$tonique: #FF0000;.*\\$tonique-sombre: #.*\\$nuances: \\(" "^$" 0 ARGS --export scss "${cmp}")
-run("html" 0 "^<!DOCTYPE html>" "^$" 0 ARGS --export html "${cmp}")
+run("html follows the reader's dark mode" 0
+    "^<!DOCTYPE html>.*  --fond: #FFFFFF;.*@media \\(prefers-color-scheme: dark\\) {\n      :root {\n        --fond: #"
+    "^$" 0 ARGS --export html "${cmp}")
 file(READ "${FIXTURES}/composition.gpl" gpl)
 run("gpl" 0 "" "^$" 0 ARGS --export gpl "${cmp}")
 if(NOT last_out STREQUAL gpl)
@@ -99,6 +101,23 @@ run("pdf to a file" 0 "^$" "^$" 0 ARGS --export pdf --output "${WORK}/c.pdf" "${
 file(READ "${WORK}/c.pdf" pdf LIMIT 5)
 if(NOT pdf MATCHES "^%PDF-")
   string(APPEND failures "\npdf: ${WORK}/c.pdf is not a PDF")
+endif()
+# The client sheet names its project and client on its first page; with neither, it leaves
+# lines to write them by hand.
+run("pdf with a project and a client" 0 "^$" "^$" 0
+    ARGS --export pdf --output "${WORK}/named.pdf" --projet "Refonte du site" --client "Atelier Lévêque" "${cmp}")
+find_program(PDFTOTEXT pdftotext)
+if(PDFTOTEXT)
+  foreach(sheet named c)
+    execute_process(COMMAND "${PDFTOTEXT}" -f 1 -l 1 -layout "${WORK}/${sheet}.pdf" - OUTPUT_VARIABLE page1)
+    set(named_${sheet} "${page1}")
+  endforeach()
+  if(NOT named_named MATCHES "Projet :[ ]+Refonte du site" OR NOT named_named MATCHES "Client :[ ]+Atelier Lévêque")
+    string(APPEND failures "\npdf with names: page 1 does not name them:\n${named_named}")
+  endif()
+  if(NOT named_c MATCHES "Projet :" OR named_c MATCHES "Projet :[ ]+[A-Za-z]")
+    string(APPEND failures "\npdf without names: page 1 names a project:\n${named_c}")
+  endif()
 endif()
 run("android into a folder" 0 "^$" "^$" 0 ARGS --export android --output "${WORK}/res" "${cmp}")
 run("ios into a folder" 0 "^$" "^$" 0 ARGS --export ios --output "${WORK}/Couleurs.xcassets" "${cmp}")
@@ -124,13 +143,17 @@ run("a missing file" 1 "^$" "^quillane : Fichier introuvable : .*absent.cmp\n$" 
 run("a file with no composition" 1 "^$" "^quillane : Ce fichier ne contient aucune information de composition" 1
     ARGS --export css --output "${WORK}/f3" "${WORK}/not-a-composition.cmp")
 run("a folder format with no --output" 1 "^$" "^quillane : le format ios écrit un dossier" 1 ARGS --export ios "${cmp}")
+run("--projet with another format" 1 "^$" "^quillane: --projet and --client go only with --export pdf\n$" 1
+    ARGS --export css --projet "Site" "${cmp}")
+run("--client in French, with no export" 1 "^$" "^quillane[^:]*: --projet et --client ne s'emploient qu'avec --export pdf\n$" 1
+    ENV LANGUAGE=fr ARGS --client "Atelier" "${cmp}")
 run("pdf with no --output" 1 "^$" "^quillane : le format pdf n'est pas du texte" 1 ARGS --export pdf "${cmp}")
 foreach(never f1 f2 f3)
   if(EXISTS "${WORK}/${never}")
     string(APPEND failures "\n${never} was written after a fault")
   endif()
 endforeach()
-run("--help lists the export" 0 "--export <format>.*css, tailwind, scss, android, ios, tokens,[ \n]+gpl,.*--output <path>" "^$" 0
+run("--help lists the export" 0 "--export <format>.*css, tailwind, scss, android, ios, tokens,[ \n]+gpl,.*--output <path>.*--projet <name>.*--client <name>" "^$" 0
     ARGS --help)
 
 if(failures)

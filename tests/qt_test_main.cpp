@@ -4,6 +4,7 @@
 #include "support/own_folders.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,9 +14,13 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // CTest lists the tests without any display: listing needs no application.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // The lists the window keeps go to a folder of this process's own.
-    const QTemporaryDir folders;
-    UseFoldersOfItsOwn(folders);
+    // The user's own folders stay untouched: lists the window keeps go to a test folder,
+    // inside a home of this process's own, so that tests run side by side never share the
+    // recent compositions or the remembered settings.
+    const QTemporaryDir home;
+    if (!home.isValid()) return 2;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,8 +7,9 @@ constexpr double ColumnWidth = 180; // the text column, centred on the page
 constexpr double TopMargin = 15;
 constexpr double BottomFooter = 10; // from the page's bottom edge to the footer's baseline box
 constexpr double HeadingHeight = 7;
-constexpr double HeadingGap = 1; // between a heading and what it heads
-constexpr double SectionGap = 8; // between sections
+constexpr double HeadingGap = 1;   // between a heading and what it heads
+constexpr double SectionGap = 8;   // between sections
+constexpr double FirstPageGap = 6; // between the sections of the first page, which holds more
 constexpr double ColourRowHeight = 7;
 constexpr double ContrastRowHeight = 6.5;
 constexpr double CaptionHeight = 5;
@@ -33,6 +34,20 @@ SheetTable Table(double left, double top, const double (&widths)[N], double rowH
     return table;
 }
 
+// A mock-up of side `side` at the column's left, `top` mm down, its note and legend beside it.
+SheetMockup MockupWithLegend(double left, double top, double side, double noteHeight)
+{
+    SheetMockup m;
+    m.mockup = {left, top, side, side};
+    m.note = {m.mockup.right() + 8, top, ColumnWidth - side - 8, noteHeight};
+    for (int k = 0; k < RoleCount; ++k) {
+        m.legendSwatches[k] = {m.note.left, m.note.bottom() + 4 + k * ColourRowHeight + 1, 12, ColourRowHeight - 2};
+        m.legendTexts[k] = {m.legendSwatches[k].right() + 3, m.legendSwatches[k].top - 1,
+                            m.note.right() - m.legendSwatches[k].right() - 3, ColourRowHeight};
+    }
+    return m;
+}
+
 } // namespace
 
 MmRect SheetTable::cell(int row, int column) const
@@ -42,44 +57,45 @@ MmRect SheetTable::cell(int row, int column) const
 }
 
 ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double mockupSide, double visionSide,
-                                    int contrastRows)
+                                    int contrastRows, int darkContrastRows)
 {
     ClientSheetLayout l;
     l.pageWidth = pageWidth;
     l.pageHeight = pageHeight;
     const double left = (pageWidth - ColumnWidth) / 2;
 
+    // The project and the client under the title, where the client looks first; the date at
+    // the right of the project's line.
+    constexpr double NameRow = 7, NameLabelWidth = 18, NameWidth = 100, DateWidth = 50;
     l.title = {left, TopMargin, ColumnWidth, 10};
-    l.date = {left, l.title.bottom() + 1, ColumnWidth, 6};
-    l.baseSwatch = {left, l.date.bottom() + 4, 12, 12};
-    l.baseLine = {l.baseSwatch.right() + 4, l.baseSwatch.top, ColumnWidth - 16, l.baseSwatch.height};
+    l.projectLabel = {left, l.title.bottom() + 2, NameLabelWidth, NameRow};
+    l.project = {l.projectLabel.right(), l.projectLabel.top, NameWidth, NameRow};
+    l.clientLabel = {left, l.projectLabel.bottom(), NameLabelWidth, NameRow};
+    l.client = {l.clientLabel.right(), l.clientLabel.top, NameWidth, NameRow};
+    l.date = {left + ColumnWidth - DateWidth, l.projectLabel.top, DateWidth, NameRow};
+    l.baseSwatch = {left, l.client.bottom() + 4, 10, 10};
+    l.baseLine = {l.baseSwatch.right() + 4, l.baseSwatch.top, ColumnWidth - 14, l.baseSwatch.height};
     // The roles the client approves come first, the palette they were drawn from after.
-    l.roles = Table(left, l.baseSwatch.bottom() + SectionGap, ColourColumns, ColourRowHeight, RoleCount);
-    l.palette = Table(left, l.roles.bottom() + SectionGap, ColourColumns, ColourRowHeight, 12);
-    l.summaryHeading = {left, l.palette.bottom() + SectionGap, ColumnWidth, HeadingHeight};
+    l.roles = Table(left, l.baseSwatch.bottom() + FirstPageGap, ColourColumns, ColourRowHeight, RoleCount);
+    l.palette = Table(left, l.roles.bottom() + FirstPageGap, ColourColumns, ColourRowHeight, 12);
+    l.summaryHeading = {left, l.palette.bottom() + FirstPageGap, ColumnWidth, HeadingHeight};
     l.summary = {left, l.summaryHeading.bottom() + HeadingGap, ColumnWidth, 11};
 
     l.footer = {left, pageHeight - BottomFooter - 5, ColumnWidth, 5};
     // The approval sits just above the footer, whatever the paper's height: a heading, then a row
     // tall enough to sign in, its lines along its bottom.
-    constexpr double SigningRow = 12, LabelHeight = 6, DateWidth = 70, DateLabelWidth = 14, SignatureLabelWidth = 20;
+    constexpr double SigningRow = 10, LabelHeight = 6, DateLineWidth = 70, DateLabelWidth = 14,
+                     SignatureLabelWidth = 20;
     l.approvalHeading = {left, l.footer.top - 4 - SigningRow - HeadingGap - HeadingHeight, ColumnWidth, HeadingHeight};
     const double lineY = l.approvalHeading.bottom() + HeadingGap + SigningRow;
     l.dateLabel = {left, lineY - LabelHeight, DateLabelWidth, LabelHeight};
-    l.dateLine = {l.dateLabel.right(), lineY, DateWidth - DateLabelWidth, 0};
-    l.signatureLabel = {left + DateWidth + 10, lineY - LabelHeight, SignatureLabelWidth, LabelHeight};
+    l.dateLine = {l.dateLabel.right(), lineY, DateLineWidth - DateLabelWidth, 0};
+    l.signatureLabel = {left + DateLineWidth + 10, lineY - LabelHeight, SignatureLabelWidth, LabelHeight};
     l.signatureLine = {l.signatureLabel.right(), lineY, ColumnWidth - (l.signatureLabel.right() - left), 0};
 
     l.mockupHeading = {left, TopMargin, ColumnWidth, HeadingHeight};
-    l.mockup = {left, l.mockupHeading.bottom() + HeadingGap + 1, mockupSide, mockupSide};
-    l.mockupNote = {l.mockup.right() + 8, l.mockup.top, ColumnWidth - mockupSide - 8, 12};
-    for (int k = 0; k < RoleCount; ++k) {
-        l.legendSwatches[k] = {l.mockupNote.left, l.mockupNote.bottom() + 4 + k * ColourRowHeight + 1, 12,
-                               ColourRowHeight - 2};
-        l.legendTexts[k] = {l.legendSwatches[k].right() + 3, l.legendSwatches[k].top - 1,
-                            l.mockupNote.right() - l.legendSwatches[k].right() - 3, ColourRowHeight};
-    }
-    l.visionHeading = {left, l.mockup.bottom() + SectionGap, ColumnWidth, HeadingHeight};
+    l.light = MockupWithLegend(left, l.mockupHeading.bottom() + HeadingGap + 1, mockupSide, 12);
+    l.visionHeading = {left, l.light.mockup.bottom() + SectionGap, ColumnWidth, HeadingHeight};
     const double visionGap = (ColumnWidth - SheetVisionCount * visionSide) / (SheetVisionCount - 1);
     for (int k = 0; k < SheetVisionCount; ++k) {
         const double x = left + k * (visionSide + visionGap);
@@ -88,6 +104,13 @@ ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double 
     }
     l.contrast =
         Table(left, l.visionCaptions[0].bottom() + SectionGap, ContrastColumns, ContrastRowHeight, contrastRows);
-    l.thresholds = {left, l.contrast.bottom() + 2, ColumnWidth, 6};
+    l.thresholds = {left, l.contrast.bottom() + 2, ColumnWidth, 9};
+
+    l.darkHeading = {left, TopMargin, ColumnWidth, HeadingHeight};
+    l.darkIntro = {left, l.darkHeading.bottom() + HeadingGap, ColumnWidth, 16};
+    l.dark = MockupWithLegend(left, l.darkIntro.bottom() + 3, mockupSide, 6);
+    l.darkSummary = {left, l.dark.mockup.bottom() + SectionGap, ColumnWidth, 11};
+    l.darkContrast = Table(left, l.darkSummary.bottom() + 3, ContrastColumns, ContrastRowHeight, darkContrastRows);
+    l.darkThresholds = {left, l.darkContrast.bottom() + 2, ColumnWidth, 9};
     return l;
 }

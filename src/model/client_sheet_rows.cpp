@@ -11,6 +11,11 @@ namespace {
 // The roles' names as the composition text writes them, indexed by TRole.
 constexpr const char* RoleNames[RoleCount] = {"Dominante", "Tonique", "3ème couleur", "Typographie", "Fond de page"};
 
+// A size the mock-up sets no text at, on a ground.
+constexpr const char* UnusedSize = "—";
+// The ratio a text needs for AA, indexed by TextSize.
+constexpr double AaThreshold[2] = {4.5, 3.0};
+
 SheetColourRow ColourRow(std::string name, const TPaletteEntry& colour)
 {
     SheetColourRow row{std::move(name), colour, {}};
@@ -91,6 +96,16 @@ std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours)
     return rows;
 }
 
+void AlignDecimalsAcross(std::initializer_list<std::vector<SheetColourRow>*> tables)
+{
+    std::vector<SheetColourRow> all;
+    for (const std::vector<SheetColourRow>* table : tables) all.insert(all.end(), table->begin(), table->end());
+    AlignDecimals(all);
+    auto next = all.begin();
+    for (std::vector<SheetColourRow>* table : tables)
+        for (SheetColourRow& row : *table) row = *next++;
+}
+
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour)
 {
     // The sliders' own scales, named so that nobody reads them as an hsl() notation's.
@@ -105,35 +120,48 @@ std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& j
     std::vector<std::pair<TRole, ContrastGround>> seen;
     for (const JudgedPair& j : judged) {
         const std::pair key{j.pair.text, j.pair.ground};
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-        seen.push_back(key);
-        SheetContrastRow row{
-            ContrastTextName(j.pair.text), ContrastGroundName(j.pair.ground), ContrastRatioText(j.ratio), {}, {}};
-        for (TextSize size : {TextSize::Normal, TextSize::Large}) {
-            const ContrastLevel level = TextLevel(j.ratio, size);
-            row.verdicts[int(size)] = ContrastLevelName(level);
-            row.fails[int(size)] = level == ContrastLevel::Insufficient;
+        const auto at = std::size_t(std::find(seen.begin(), seen.end(), key) - seen.begin());
+        if (at == seen.size()) {
+            seen.push_back(key);
+            rows.push_back({ContrastTextName(j.pair.text),
+                            ContrastGroundName(j.pair.ground),
+                            ContrastRatioText(j.ratio),
+                            {UnusedSize, UnusedSize},
+                            {},
+                            {},
+                            j.ratio});
         }
-        rows.push_back(std::move(row));
+        SheetContrastRow& row = rows[at];
+        const int size = int(j.pair.size);
+        row.used[size] = true;
+        row.verdicts[size] = ContrastLevelName(j.level);
+        row.fails[size] = j.level == ContrastLevel::Insufficient;
     }
     return rows;
 }
 
-std::string ContrastSummary(const std::vector<JudgedPair>& judged)
+std::string ContrastSummary(const std::vector<SheetContrastRow>& rows)
 {
-    if (judged.empty()) return {};
-    // How far a pair stands above the AA threshold of its size, as a ratio of ratios.
-    const auto margin = [](const JudgedPair& j) { return j.ratio / (j.pair.size == TextSize::Normal ? 4.5 : 3.0); };
-    const auto passing = std::count_if(judged.begin(), judged.end(),
-                                       [](const JudgedPair& j) { return j.level != ContrastLevel::Insufficient; });
-    const JudgedPair& worst = *std::min_element(
-        judged.begin(), judged.end(), [&](const JudgedPair& a, const JudgedPair& b) { return margin(a) < margin(b); });
-    const std::string worstText =
-        ContrastTextName(worst.pair.text) + " sur " + ContrastGroundName(worst.pair.ground) + ", " +
-        ContrastRatioText(worst.ratio) + ", " + ContrastLevelName(worst.level) +
-        (worst.pair.size == TextSize::Normal ? " pour un texte courant." : " pour un grand texte.");
-    const std::string counted = std::to_string(passing) + (passing > 1 ? " paires sur " : " paire sur ") +
-                                std::to_string(judged.size()) + (passing > 1 ? " se lisent bien" : " se lit bien");
-    if (judged.size() == 1) return counted + "\u00a0: " + worstText;
-    return counted + "\u00a0; la moins lisible\u00a0: " + worstText;
+    if (rows.empty()) return {};
+    // How far a row stands above the AA threshold of a size, as a ratio of ratios.
+    const auto margin = [](const SheetContrastRow& row, int size) { return row.contrast / AaThreshold[size]; };
+    // The size of a row nearest its threshold: normal text, which needs more, where it is used.
+    const auto tightest = [](const SheetContrastRow& row) { return row.used[int(TextSize::Normal)] ? 0 : 1; };
+    const auto passing =
+        std::count_if(rows.begin(), rows.end(), [](const SheetContrastRow& row) { return row.readsWell(); });
+    const SheetContrastRow& worst =
+        *std::min_element(rows.begin(), rows.end(), [&](const SheetContrastRow& a, const SheetContrastRow& b) {
+            return margin(a, tightest(a)) < margin(b, tightest(b));
+        });
+    const int size = tightest(worst);
+    const std::string worstText = worst.text + " sur " + worst.ground + ", contraste " + worst.ratio + ", " +
+                                  worst.verdicts[size] +
+                                  (size == int(TextSize::Normal) ? " pour un texte courant." : " pour un grand texte.");
+    const std::string total = std::to_string(rows.size());
+    const std::string counted =
+        passing == 0   ? "Aucun texte sur " + total + " ne se lit bien sur son fond"
+        : passing == 1 ? "1 texte sur " + total + " se lit bien sur son fond"
+                       : std::to_string(passing) + " textes sur " + total + " se lisent bien sur leur fond";
+    if (rows.size() == 1) return counted + "\u00a0: " + worstText;
+    return counted + "\u00a0; le moins lisible\u00a0: " + worstText;
 }

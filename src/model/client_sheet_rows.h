@@ -6,6 +6,7 @@
 #include "model/roles.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,23 +24,32 @@ std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int 
 // The five roles in the order of the composition text, by their French names ("Fond de page").
 std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
 
+// Evens out the decimals of each notation across `tables` as each table's rows already are, so
+// that a notation reads with one precision over the whole sheet.
+void AlignDecimalsAcross(std::initializer_list<std::vector<SheetColourRow>*> tables);
+
 // "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75 (curseurs de Quillane,
 // de 0 à 100)": the sliders' values, which are no HSL figures.
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour);
 
-// A text of the mock-up on a ground: the ratio of their colours and what it is worth for
-// normal and for large text, whichever sizes the mock-up uses there.
+// A text of the mock-up on a ground: the ratio of their colours and what it is worth at each
+// size the mock-up sets a text there; a size it does not use there is left out ("—").
 struct SheetContrastRow {
     std::string text, ground, ratio;     // "Typo", "fond de page", "4,4:1"
-    std::array<std::string, 2> verdicts; // indexed by TextSize: "insuffisant", "AA", "AAA"
-    std::array<bool, 2> fails;
+    std::array<std::string, 2> verdicts; // indexed by TextSize: "insuffisant", "AA", "AAA" or "—"
+    std::array<bool, 2> used;            // whether the mock-up sets a text of that size there
+    std::array<bool, 2> fails;           // below AA at a size used there
+    double contrast = 1;                 // the ratio itself
+
+    // Whether every size used there reaches AA at least.
+    bool readsWell() const { return !fails[0] && !fails[1]; }
 };
 
 // One row for each text and ground of the pairs judged, in their order.
 std::vector<SheetContrastRow> ContrastSheetRows(const std::vector<JudgedPair>& judged);
 
-// The contrasts in a sentence for the first page: how many of the pairs judged pass, then the
-// one furthest below (or nearest to) the AA threshold of its size, "12 paires sur 14 se lisent
-// bien ; la moins lisible : Typo sur dominante, 2,9:1, insuffisant pour un texte courant."
-// Empty when nothing was judged.
-std::string ContrastSummary(const std::vector<JudgedPair>& judged);
+// The table of contrasts in a sentence, counting its rows: how many read well, then the one
+// furthest below (or nearest to) the AA threshold of a size it is used at, "4 textes sur 6 se
+// lisent bien sur leur fond ; le moins lisible : Typo sur dominante, contraste 2,9:1,
+// insuffisant pour un texte courant." Empty when there is no row.
+std::string ContrastSummary(const std::vector<SheetContrastRow>& rows);

@@ -109,7 +109,10 @@ std::string ContrastThresholds()
     return levels;
 }
 
-std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& colours)
+namespace {
+
+// The report's lines, the failing pairs first.
+std::string ReportLines(const std::vector<ContrastPair>& pairs, const ContrastColours& colours)
 {
     // Both sizes of a text on one ground share a line when they meet the same level.
     struct Line {
@@ -135,5 +138,20 @@ std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, co
                                        Grounds[int(line.ground)].name + " : " + line.verdict + " (" + line.sizes +
                                        ")\n";
     }
-    return failing + passing + ContrastThresholds();
+    return failing + passing;
+}
+
+} // namespace
+
+std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& colours)
+{
+    return ReportLines(pairs, colours) + ContrastThresholds();
+}
+
+std::string DarkVariantContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& dark)
+{
+    if (pairs.empty()) return {};
+    std::string lines = ReportLines(pairs, dark);
+    lines.pop_back(); // the light report's levels line ends without a line end; so does this part
+    return "\n\nVariante sombre (pour un lecteur en mode sombre) :\n" + lines;
 }

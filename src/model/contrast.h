@@ -69,3 +69,8 @@ std::string ContrastThresholds();
 // on one ground share a line when they meet the same level. A last line gives the levels
 // of each size. UTF-8.
 std::string CompositionContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& colours);
+
+// The same pairs judged in the composition's dark variant, to follow the light report: a
+// blank line, the heading "Variante sombre (pour un lecteur en mode sombre) :", then a line a
+// pair as above; the levels line is not said again. Empty when there is no pair. UTF-8.
+std::string DarkVariantContrastReport(const std::vector<ContrastPair>& pairs, const ContrastColours& dark);

@@ -69,7 +69,11 @@ double Ratio(double first, double second)
 
 } // namespace
 
-unsigned DarkButtonGrey() { return ColourValue(NearestBytesKeepingHue(0.36, 0, 0)); }
+unsigned DarkButtonGrey()
+{
+    static const unsigned grey = ColourValue(NearestBytesKeepingHue(0.36, 0, 0));
+    return grey;
+}
 
 ContrastColours DarkVariant(const RoleColours& light, const std::vector<ContrastPair>& pairs)
 {
@@ -111,12 +115,19 @@ ContrastColours DarkVariant(const RoleColours& light, const std::vector<Contrast
         judged.push_back({endOf(pair.text), ground, Needed(pair.size)});
     }
 
+    // Once every pair passes, only a cheaper choice can win: a slice whose cheapest choice costs
+    // no less than the best is passed over whole (the preview's report makes the variant at
+    // every new colour).
+    std::array<double, 3> cheapest{};
+    for (int m = 0; m < 3; ++m) cheapest[m] = *std::min_element(search.cost[m].begin(), search.cost[m].end());
     std::array<int, 3> best{};
     int bestFailures = std::numeric_limits<int>::max();
     double bestCost = std::numeric_limits<double>::infinity();
     std::array<int, 3> at{};
-    for (at[0] = 0; at[0] < GridSize; ++at[0])
-        for (at[1] = 0; at[1] < GridSize; ++at[1])
+    for (at[0] = 0; at[0] < GridSize; ++at[0]) {
+        if (bestFailures == 0 && search.cost[0][at[0]] + cheapest[1] + cheapest[2] >= bestCost) continue;
+        for (at[1] = 0; at[1] < GridSize; ++at[1]) {
+            if (bestFailures == 0 && search.cost[0][at[0]] + search.cost[1][at[1]] + cheapest[2] >= bestCost) continue;
             for (at[2] = 0; at[2] < GridSize; ++at[2]) {
                 const double cost = search.cost[0][at[0]] + search.cost[1][at[1]] + search.cost[2][at[2]];
                 if (bestFailures == 0 && cost >= bestCost) continue;
@@ -132,6 +143,8 @@ ContrastColours DarkVariant(const RoleColours& light, const std::vector<Contrast
                     best = at;
                 }
             }
+        }
+    }
     for (int m = 0; m < 3; ++m) dark.roles[Moving[m]] = search.colour[m][best[m]];
     return dark;
 }

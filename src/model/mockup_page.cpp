@@ -16,7 +16,8 @@ namespace {
 // second article in the third colour; every other text in Typo. The buttons keep the
 // mock-up's grey, the rule under them its dark green, the rules between articles and the
 // buttons' edges black, the dots on the buttons Tonique, each where it keeps 3:1 against
-// what touches it (@...@ marks where StructuralColours puts them).
+// what touches it (@...@ marks where StructuralColours puts them); @sombre@ is where the rules
+// for a reader in dark mode go, last so that they win.
 // Headings are large text (22 px bold and more), every other text is normal text, as the
 // contrast report counts them.
 constexpr const char* PageBody = R"page(
@@ -138,7 +139,7 @@ constexpr const char* PageBody = R"page(
       .une, .colonnes { grid-template-columns: 1fr; }
       .colonnes article, .colonnes article + article { padding: 1rem 0 0; border-left: 0; }
     }
-  </style>
+@sombre@  </style>
 </head>
 <body>
   <div class="page">
@@ -245,23 +246,66 @@ void Replace(std::string& text, const std::string& marker, const std::string& by
         text.replace(at, marker.size(), by);
 }
 
+// `text`, each line led by `indent`.
+std::string Indented(const std::string& text, const std::string& indent)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; from = end + 1, end = text.find('\n', from))
+        out += indent + text.substr(from, end + 1 - from);
+    return out;
+}
+
+// The dots stay Tonique's custom property while they keep its colour.
+std::string DotsColour(const MockupStructure& structure, const RoleColours& roleColours)
+{
+    return structure.dots == EntryFromColourValue(roleColours[roTonique]) ? "var(--tonique)" : CodeText(structure.dots);
+}
+
+// What changes for a reader in dark mode: the properties, the buttons' grey and the structure.
+std::string DarkRules(const ContrastColours& dark)
+{
+    const MockupStructure structure = StructuralColours(dark);
+    return "    @media (prefers-color-scheme: dark) {\n" +
+           Indented(CssCustomProperties(CompositionNamedColours(dark.roles)), "      ") +
+           "      nav { border-bottom-color: " + CodeText(structure.menuRule) +
+           "; }\n"
+           "      nav a { border-color: " +
+           CodeText(structure.buttonEdges) + "; background: " + CodeText(EntryFromColourValue(dark.buttonGrey)) +
+           "; }\n"
+           "      nav a::before { background: " +
+           DotsColour(structure, dark.roles) +
+           "; }\n"
+           "      .une { border-bottom-color: " +
+           CodeText(structure.rules) +
+           "; }\n"
+           "      .colonnes article + article { border-left-color: " +
+           CodeText(structure.rules) + "; }\n    }\n";
+}
+
 } // namespace
 
-MockupStructure StructuralColours(const RoleColours& roleColours)
+MockupStructure StructuralColours(const ContrastColours& colours)
 {
-    const auto role = [&](TRole r) { return EntryFromColourValue(roleColours[r]); };
+    const auto role = [&](TRole r) { return EntryFromColourValue(colours.roles[r]); };
     const TPaletteEntry fond = role(roFond), typo = role(roTypo), tonique = role(roTonique);
     // The rules and the buttons' edges lie on Fond; the dots on the buttons' grey.
     const TPaletteEntry rule = Kept(Black, fond, {typo, tonique, role(roDominante)});
     return {Kept(RuleGreen, fond, {typo, tonique, role(roDominante)}), rule, rule,
-            Kept(tonique, ButtonGrey, {typo, role(roDominante), role(roTroisieme)})};
+            Kept(tonique, EntryFromColourValue(colours.buttonGrey), {typo, role(roDominante), role(roTroisieme)})};
 }
 
-std::string MockupPage(const RoleColours& roleColours)
+MockupStructure StructuralColours(const RoleColours& roleColours)
+{
+    return StructuralColours(ContrastColours{roleColours, ColourValue(ButtonGrey)});
+}
+
+std::string MockupPage(const RoleColours& roleColours, const ContrastColours& dark)
 {
     // The head names the composition, and its colours are the CSS export's own text.
     std::string page = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n  <meta charset=\"utf-8\">\n"
                        "  <meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "  <meta name=\"color-scheme\" content=\"light dark\">\n"
                        "  <title>Mon site web</title>\n  <!-- " +
                        CompositionExportTitle(roleColours) + " -->\n  <style>\n";
     page += CssCustomProperties(CompositionNamedColours(roleColours));
@@ -270,8 +314,7 @@ std::string MockupPage(const RoleColours& roleColours)
     Replace(body, "@filet-menu@", CodeText(structure.menuRule));
     Replace(body, "@filet@", CodeText(structure.rules));
     Replace(body, "@bord-bouton@", CodeText(structure.buttonEdges));
-    // Tonique's dots stay its custom property while they keep it.
-    const bool tonique = structure.dots == EntryFromColourValue(roleColours[roTonique]);
-    Replace(body, "@pastille@", tonique ? "var(--tonique)" : CodeText(structure.dots));
+    Replace(body, "@pastille@", DotsColour(structure, roleColours));
+    Replace(body, "@sombre@", DarkRules(dark));
     return page + body;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/contrast.h"
 #include "model/palette.h"
 #include "model/roles.h"
 
@@ -19,8 +20,13 @@
 // mock-up's own colours; the rules, the buttons' edges and the dots on the buttons keep theirs
 // only where they stand out 3:1 from what they lie on (StructuralColours).
 //
+// The page follows the reader's dark mode: under "prefers-color-scheme: dark" the five
+// properties take the colours of `dark`, the composition's dark variant (model/dark_variant.h),
+// the buttons its grey, and the rules, the buttons' edges and the dots the colours
+// StructuralColours gives for that variant.
+//
 // `roleColours` are colour references indexed by TRole (red in the lowest byte). UTF-8.
-std::string MockupPage(const RoleColours& roleColours);
+std::string MockupPage(const RoleColours& roleColours, const ContrastColours& dark);
 
 // The colours that draw the page's structure. Each is the mock-up's own (the dark green rule
 // under the menu, black rules between articles and round the buttons, Tonique dots on the
@@ -31,3 +37,5 @@ struct MockupStructure {
     TPaletteEntry menuRule, rules, buttonEdges, dots;
 };
 MockupStructure StructuralColours(const RoleColours& roleColours);
+// The same for a page whose buttons are `colours.buttonGrey` (the dark variant's).
+MockupStructure StructuralColours(const ContrastColours& colours);

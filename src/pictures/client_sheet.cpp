@@ -3,6 +3,7 @@
 
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
+#include "model/dark_variant.h"
 #include "pictures/entry_colours.h"
 #include "pictures/mockup_contrast.h"
 #include "pictures/mockup_templates.h"
@@ -65,6 +66,18 @@ public:
         p.setFont(font);
         p.setPen(colour);
         p.drawText(px(box), flags, text);
+    }
+
+    // A name on one line, cut with an ellipsis where it is wider than its box; where there is
+    // none, a line along the box's bottom to write it by hand.
+    void name(const MmRect& box, const QString& name, const QFont& font)
+    {
+        if (name.trimmed().isEmpty()) {
+            rule(box.left, box.right(), box.bottom() - 1, Muted, WritingLineWidth);
+            return;
+        }
+        p.setFont(font);
+        text(box, p.fontMetrics().elidedText(name.simplified(), Qt::ElideRight, int(px(box.width))), font);
     }
 
     // A swatch of exactly `colour`, framed so that a white one still shows.
@@ -139,9 +152,10 @@ void PaintColourTable(SheetPainter& sheet, const SheetTable& table, const QStrin
     }
 }
 
-void PaintContrastTable(SheetPainter& sheet, const SheetTable& table, const std::vector<SheetContrastRow>& rows)
+void PaintContrastTable(SheetPainter& sheet, const SheetTable& table, const QString& heading,
+                        const std::vector<SheetContrastRow>& rows)
 {
-    sheet.tableFrame(table, QStringLiteral("Contrastes des textes de la maquette"),
+    sheet.tableFrame(table, heading,
                      {QStringLiteral("Texte"), QStringLiteral("Sur"), QStringLiteral("Contraste"),
                       QStringLiteral("Texte courant"), QStringLiteral("Grand texte")});
     const QFont font = SheetFont(8.5), bold = SheetFont(8.5, true);
@@ -152,13 +166,36 @@ void PaintContrastTable(SheetPainter& sheet, const SheetTable& table, const std:
         sheet.text(SheetPainter::inset(table.cell(r, 2)), QString::fromStdString(row.ratio), font);
         for (int size = 0; size < 2; ++size)
             sheet.text(SheetPainter::inset(table.cell(r, 3 + size)), QString::fromStdString(row.verdicts[size]),
-                       row.fails[size] ? bold : font, row.fails[size] ? Failing : Ink);
+                       row.fails[size] ? bold : font,
+                       row.fails[size]  ? Failing
+                       : row.used[size] ? Ink
+                                        : Muted);
+    }
+}
+
+// The thresholds under a table of contrasts, and what a dash in it says.
+QString ThresholdsNote()
+{
+    return QString::fromStdString(ContrastThresholds()) +
+           QStringLiteral(".\nUn tiret\u00a0: la maquette n’a pas de texte de cette taille sur ce fond.");
+}
+
+// A mock-up enlarged and framed, a note beside it and the five role colours under the note.
+void PaintMockup(SheetPainter& sheet, const SheetMockup& at, const QImage& mockup, const QString& note,
+                 const std::vector<SheetColourRow>& roles)
+{
+    sheet.picture(at.mockup, mockup, SheetMockupScale);
+    sheet.frame(at.mockup, PictureFrame, PictureFrameWidth);
+    sheet.text(at.note, note, SheetFont(9), Muted, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    for (int k = 0; k < RoleCount; ++k) {
+        sheet.swatch(at.legendSwatches[k], FillColour(roles[k].colour));
+        sheet.text(at.legendTexts[k], QString::fromStdString(roles[k].name + "  " + roles[k].codes[0]), SheetFont(9));
     }
 }
 
 QString Footer(const QString& date, int page)
 {
-    return QStringLiteral("Quillane – fiche client du %1 – page %2 sur 2").arg(date).arg(page);
+    return QStringLiteral("Quillane – fiche client du %1 – page %2 sur %3").arg(date).arg(page).arg(ClientSheetPages);
 }
 
 } // namespace
@@ -175,13 +212,30 @@ ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRo
 {
     const QSizeF page = pageSize.size(QPageSize::Millimeter);
     const auto side = [](int scale) { return PreviewSize * scale * 25.4 / SheetResolution; };
-    return LayOutClientSheet(page.width(), page.height(), side(SheetMockupScale), side(SheetVisionScale), contrastRows);
+    return LayOutClientSheet(page.width(), page.height(), side(SheetMockupScale), side(SheetVisionScale), contrastRows,
+                             contrastRows);
+}
+
+QImage DarkMockup(const ContrastColours& dark, const MockupTemplates& templates)
+{
+    QImage fix = templates.fix.copy();
+    const TPaletteEntry grey = EntryFromColourValue(dark.buttonGrey);
+    const Rgb24 face{std::uint8_t(grey.R), std::uint8_t(grey.G), std::uint8_t(grey.B)};
+    for (int y = 0; y < fix.height(); ++y)
+        for (int x = 0; x < fix.width(); ++x)
+            if (PixelAt(fix, x, y) == MockupButtonFace) SetPixel(fix, x, y, face);
+    QImage picture;
+    RenderMockup(picture, dark.roles, templates, fix);
+    return picture;
 }
 
 QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
 {
     const std::vector<JudgedPair> judged = MockupContrastPairs(sheet.roleColours, sheet.templates);
     const std::vector<SheetContrastRow> contrasts = ContrastSheetRows(judged);
+    const std::vector<ContrastPair>& pairs = MockupReportPairs(sheet.templates);
+    const ContrastColours dark = DarkVariant(sheet.roleColours, pairs);
+    const std::vector<SheetContrastRow> darkContrasts = ContrastSheetRows(JudgeContrastPairs(pairs, dark));
     const ClientSheetLayout layout = ClientSheetLayoutFor(pageSize, int(contrasts.size()));
     const QString date = QLocale(QLocale::French, QLocale::France).toString(sheet.date, QStringLiteral("d MMMM yyyy"));
 
@@ -189,7 +243,9 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(QStringLiteral("Fiche client – Quillane"));
+    writer.setTitle(sheet.project.trimmed().isEmpty()
+                        ? QStringLiteral("Fiche client – Quillane")
+                        : QStringLiteral("Fiche client – %1 – Quillane").arg(sheet.project.simplified()));
     writer.setCreator(QStringLiteral("Quillane"));
     writer.setPageSize(pageSize);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -200,21 +256,29 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     SheetPainter page(painter);
 
-    // First page: the codes.
+    // First page: who it is for, the codes, the contrasts in a sentence and the approval.
     page.text(layout.title, QStringLiteral("Fiche client – couleurs de la page"), SheetFont(20, true));
-    page.text(layout.date, date, SheetFont(10), Muted);
+    page.text(layout.projectLabel, QStringLiteral("Projet\u00a0:"), SheetFont(11, true));
+    page.name(layout.project, sheet.project, SheetFont(11));
+    page.text(layout.clientLabel, QStringLiteral("Client\u00a0:"), SheetFont(11, true));
+    page.name(layout.client, sheet.client, SheetFont(11));
+    page.text(layout.date, date, SheetFont(10), Muted, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine);
     page.swatch(layout.baseSwatch, FillColour(sheet.palette[0]));
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
-              SheetFont(11), Ink, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
-    const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
+              SheetFont(10), Ink, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+    std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
+    std::vector<SheetColourRow> palette = PaletteSheetRows(sheet.palette, sheet.hue);
+    AlignDecimalsAcross({&roles, &palette});
     PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
                      roles);
     PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l’une de l’autre"),
-                     QStringLiteral("Couleur"), PaletteSheetRows(sheet.palette, sheet.hue));
+                     QStringLiteral("Couleur"), palette);
     page.text(layout.summaryHeading, QStringLiteral("Lisibilité des textes de la maquette"), SheetFont(12, true));
-    page.text(layout.summary, QString::fromStdString(ContrastSummary(judged)), SheetFont(10), Ink,
-              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    page.text(layout.summary,
+              QString::fromStdString(ContrastSummary(contrasts)) +
+                  QStringLiteral(" Le détail en page 2, la variante sombre en page 3."),
+              SheetFont(10), Ink, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     page.text(layout.approvalHeading, QStringLiteral("Bon pour accord"), SheetFont(12, true));
     const int bottomLeft = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
     page.text(layout.dateLabel, QStringLiteral("Date\u00a0:"), SheetFont(10), Ink, bottomLeft);
@@ -228,18 +292,11 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     QImage mockup;
     RenderMockup(mockup, sheet.roleColours, sheet.templates);
     page.text(layout.mockupHeading, QStringLiteral("Maquette de la page"), SheetFont(12, true));
-    page.picture(layout.mockup, mockup, SheetMockupScale);
-    page.frame(layout.mockup, PictureFrame, PictureFrameWidth);
-    page.text(layout.mockupNote,
-              QStringLiteral("La maquette de la composition, agrandie %1 fois, sans adoucir les pixels\u00a0: "
-                             "chaque pixel de l’aperçu est un carré de %1 × %1 pixels.")
-                  .arg(SheetMockupScale),
-              SheetFont(9), Muted, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    for (int k = 0; k < RoleCount; ++k) {
-        page.swatch(layout.legendSwatches[k], FillColour(roles[k].colour));
-        page.text(layout.legendTexts[k], QString::fromStdString(roles[k].name + "  " + roles[k].codes[0]),
-                  SheetFont(9));
-    }
+    PaintMockup(page, layout.light, mockup,
+                QStringLiteral("La maquette de la composition, agrandie %1 fois, sans adoucir les pixels\u00a0: "
+                               "chaque pixel de l’aperçu est un carré de %1 × %1 pixels.")
+                    .arg(SheetMockupScale),
+                roles);
     page.text(layout.visionHeading, QStringLiteral("La maquette selon la vision des couleurs"), SheetFont(12, true));
     for (int k = 0; k < SheetVisionCount; ++k) {
         QImage seen;
@@ -248,10 +305,29 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
         page.text(layout.visionCaptions[k], QString::fromUtf8(ColourVisionNames[k].name), SheetFont(8.5), Ink,
                   Qt::AlignHCenter | Qt::AlignTop);
     }
-    PaintContrastTable(page, layout.contrast, contrasts);
-    page.text(layout.thresholds, QString::fromStdString(ContrastThresholds()), SheetFont(8), Muted,
-              Qt::AlignLeft | Qt::AlignTop);
+    PaintContrastTable(page, layout.contrast, QStringLiteral("Contrastes des textes de la maquette"), contrasts);
+    page.text(layout.thresholds, ThresholdsNote(), SheetFont(8), Muted,
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     page.text(layout.footer, Footer(date, 2), SheetFont(7.5), Muted);
+
+    // Third page: the same page for a reader in dark mode.
+    writer.newPage();
+    page.text(layout.darkHeading, QStringLiteral("Variante sombre de la page"), SheetFont(12, true));
+    page.text(layout.darkIntro,
+              QStringLiteral("Pour les visiteurs dont l’appareil affiche les pages en mode sombre\u00a0: le fond de "
+                             "page devient foncé et la typographie claire\u00a0; la dominante, la tonique et la "
+                             "3ème couleur gardent leur teinte et changent de clarté juste assez pour que chaque "
+                             "texte reste lisible. Les boutons passent au gris foncé."),
+              SheetFont(10), Ink, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    PaintMockup(page, layout.dark, DarkMockup(dark, sheet.templates), QStringLiteral("Ses cinq couleurs\u00a0:"),
+                RoleSheetRows(dark.roles));
+    page.text(layout.darkSummary, QString::fromStdString(ContrastSummary(darkContrasts)), SheetFont(10), Ink,
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    PaintContrastTable(page, layout.darkContrast, QStringLiteral("Contrastes des textes, variante sombre"),
+                       darkContrasts);
+    page.text(layout.darkThresholds, ThresholdsNote(), SheetFont(8), Muted,
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    page.text(layout.footer, Footer(date, 3), SheetFont(7.5), Muted);
     painter.end();
     return bytes;
 }

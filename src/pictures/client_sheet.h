@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/client_sheet_layout.h"
+#include "model/contrast.h"
 #include "model/palette.h"
 #include "model/roles.h"
 #include "pictures/colour_vision.h"
@@ -10,15 +11,17 @@
 #include <QByteArray>
 #include <QDate>
 #include <QPageSize>
+#include <QString>
 
 #include <array>
 
 class QLocale;
 
-// The client sheet: a PDF of two pages that hands the chosen colours to a client, with
+// The client sheet: a PDF of three pages that hands the chosen colours to a client, with
 // text kept as text in embedded fonts and every colour written as its exact bytes.
 
 struct ClientSheet {
+    QString project, client; // empty: a line is left to write the name by hand
     QDate date;
     int hue = 0, saturation = 0, luminosity = 0; // the base colour's slider positions
     PaletteEntries palette;
@@ -36,8 +39,13 @@ constexpr int SheetVisionScale = 2;
 // it), A4 elsewhere.
 QPageSize ClientSheetPageSize(const QLocale& locale);
 
-// The layout of the sheet on pages of `pageSize` with `contrastRows` rows of contrasts.
+// The layout of the sheet on pages of `pageSize` with `contrastRows` rows of contrasts, in the
+// light composition's table and in its dark variant's alike (the same texts on the same grounds).
 ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRows);
+
+// The dark variant's mock-up as the sheet shows it: its role colours, the buttons' face in its
+// grey, every other fixed element in its own colour.
+QImage DarkMockup(const ContrastColours& dark, const MockupTemplates& templates);
 
 // The sheet as the bytes of a PDF file.
 QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/mockup_contrast.h"
 
+#include "model/dark_variant.h"
 #include "pictures/colour_value_pixels.h"
 #include "pictures/mockup_templates.h"
 #include "pictures/raster.h"
@@ -122,9 +123,40 @@ const std::vector<ContrastPair>& MockupReportPairs(const MockupTemplates& templa
     return CachedTextPairs(templates);
 }
 
+ContrastColours MockupDarkVariant(const RoleColours& roleColours, const MockupTemplates& templates)
+{
+    // The report follows every render: most leave the colours as they were, and a pick over
+    // the wheel comes back to the same few colours. The variants of the last compositions are
+    // kept, for the pairs they were made for.
+    struct Made {
+        RoleColours light;
+        ContrastColours dark;
+    };
+    constexpr std::size_t Kept = 16;
+    static std::vector<ContrastPair> pairsThen;
+    static std::vector<Made> made; // the newest last
+    const std::vector<ContrastPair>& pairs = CachedTextPairs(templates);
+    if (pairs != pairsThen) {
+        made.clear();
+        pairsThen = pairs;
+    }
+    const auto found = std::find_if(made.begin(), made.end(), [&](const Made& m) { return m.light == roleColours; });
+    if (found != made.end()) {
+        const Made again = *found;
+        made.erase(found);
+        made.push_back(again);
+        return again.dark;
+    }
+    if (made.size() == Kept) made.erase(made.begin());
+    made.push_back({roleColours, DarkVariant(roleColours, pairs)});
+    return made.back().dark;
+}
+
 std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates)
 {
-    return CompositionContrastReport(CachedTextPairs(templates), MockupReportColours(roleColours));
+    const std::vector<ContrastPair>& pairs = CachedTextPairs(templates);
+    return CompositionContrastReport(pairs, MockupReportColours(roleColours)) +
+           DarkVariantContrastReport(pairs, MockupDarkVariant(roleColours, templates));
 }
 
 std::vector<JudgedPair> MockupContrastPairs(const RoleColours& roleColours, const MockupTemplates& templates)

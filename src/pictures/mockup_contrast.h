@@ -16,8 +16,12 @@ std::vector<ContrastPair> MockupTextPairs(const MockupTemplates& templates);
 
 // The preview's contrast report for the role colours (indexed by TRole, red in the
 // lowest byte), judged on the pairs of `templates`, which are found again only when
-// the templates change. UTF-8.
+// the templates change; then the same pairs judged in the dark variant. UTF-8.
 std::string MockupContrastReport(const RoleColours& roleColours, const MockupTemplates& templates);
+
+// The dark variant of the role colours made for the pairs of `templates` (model/dark_variant.h),
+// made again only when the colours or the templates change.
+ContrastColours MockupDarkVariant(const RoleColours& roleColours, const MockupTemplates& templates);
 
 // The colours the report judges: the role colours and the grey of the mock-up's buttons.
 ContrastColours MockupReportColours(const RoleColours& roleColours);

@@ -2,6 +2,7 @@
 #include "pictures/picture_pixels.h"
 
 #include "model/colour_spaces.h"
+#include "pictures/webp_scaled.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +14,35 @@
 
 namespace {
 
-// A JPEG is decoded at a size still this many times the target's area, so that the area
-// averaging has several pixels to average in every cell.
-constexpr int JpegOversampling = 16;
+// A large JPEG or WebP is decoded at a size still this many times the target's area, so that
+// the area averaging has several pixels to average in every cell.
+constexpr int DecodeOversampling = 16;
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// The size a picture of `size` is decoded at, where its decoder can scale: the same shape,
+// about DecodeOversampling times the target's area; the size itself where it is no larger.
+QSize DecodedSize(QSize size)
+{
+    const double area = double(size.width()) * size.height();
+    const double wanted = double(DecodeOversampling) * PicturePixelTarget;
+    if (area <= wanted) return size;
+    const double scale = std::sqrt(wanted / area);
+    return {std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale)))};
+}
+
+// A file that gives nothing more once the reading is stopped: Qt's decoders then meet the end
+// of their data and finish at once.
+class StoppableFile : public QFile {
+public:
+    StoppableFile(const QString& path, const std::atomic<bool>* stop) : QFile(path), stop(stop) {}
+
+protected:
+    qint64 readData(char* data, qint64 most) override { return Stopped(stop) ? -1 : QFile::readData(data, most); }
+
+private:
+    const std::atomic<bool>* stop;
+};
 
 const std::array<float, 256>& LinearTable()
 {
@@ -36,6 +63,13 @@ PictureForColours Fault(const QString& line)
     return read;
 }
 
+PictureForColours StoppedReading()
+{
+    PictureForColours read = Fault(QStringLiteral("La lecture de l'image a été interrompue."));
+    read.stopped = true;
+    return read;
+}
+
 // libjpeg reads a cut-off file to its end and fills the rest with grey, without a failure:
 // a whole file holds its end-of-picture marker, possibly followed by a little padding.
 bool JpegLooksWhole(const QString& path)
@@ -49,7 +83,7 @@ bool JpegLooksWhole(const QString& path)
 
 } // namespace
 
-std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target)
+std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target, const std::atomic<bool>* stop)
 {
     std::vector<PicturePixel> pixels;
     if (source.isNull() || target <= 0) return pixels;
@@ -73,6 +107,7 @@ std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target)
     std::vector<Sum> sums(static_cast<std::size_t>(cellsWide) * static_cast<std::size_t>(cellsHigh));
     const std::array<float, 256>& linear = LinearTable();
     for (int y = 0; y < height; ++y) {
+        if (y % 64 == 0 && Stopped(stop)) return pixels;
         Sum* row = sums.data() +
                    static_cast<std::size_t>(qint64(y) * cellsHigh / height) * static_cast<std::size_t>(cellsWide);
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -97,11 +132,12 @@ std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target)
     return pixels;
 }
 
-PictureForColours PictureImageForColours(const QImage& image, bool withShown)
+PictureForColours PictureImageForColours(const QImage& image, bool withShown, const std::atomic<bool>* stop)
 {
     if (image.isNull()) return Fault(QStringLiteral("L'image est vide."));
     PictureForColours read;
-    read.pixels = AreaAveragedPixels(image);
+    read.pixels = AreaAveragedPixels(image, PicturePixelTarget, stop);
+    if (Stopped(stop)) return StoppedReading();
     if (read.pixels.empty())
         return Fault(QStringLiteral("L'image est entièrement transparente : elle n'a aucune couleur."));
     if (withShown)
@@ -111,7 +147,7 @@ PictureForColours PictureImageForColours(const QImage& image, bool withShown)
     return read;
 }
 
-PictureForColours ReadPictureForColours(const QString& path, bool withShown)
+PictureForColours ReadPictureForColours(const QString& path, bool withShown, const std::atomic<bool>* stop)
 {
     const QFileInfo info(path);
     if (!info.exists()) return Fault(QStringLiteral("Le fichier %1 est introuvable.").arg(Quoted(path)));
@@ -121,29 +157,37 @@ PictureForColours ReadPictureForColours(const QString& path, bool withShown)
     const QString unreadable =
         QStringLiteral("Le fichier %1 n'est pas une image lisible (ou il est tronqué).").arg(Quoted(path));
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    if (format.isEmpty()) return Fault(unreadable);
-    const QSize size = reader.size();
-    if (format == "svg" || format == "svgz") {
-        const QSize stated = size.isValid() && !size.isEmpty() ? size : QSize(DrawnSvgSide, DrawnSvgSide);
-        reader.setScaledSize(stated.scaled(DrawnSvgSide, DrawnSvgSide, Qt::KeepAspectRatio));
-    } else if (format == "jpeg" && size.isValid() && !size.isEmpty()) {
-        const double area = double(size.width()) * size.height();
-        const double wanted = double(JpegOversampling) * PicturePixelTarget;
-        if (area > wanted) {
-            const double scale = std::sqrt(wanted / area);
-            reader.setScaledSize(QSize(std::max(1, int(std::lround(size.width() * scale))),
-                                       std::max(1, int(std::lround(size.height() * scale)))));
-        }
-    }
+    StoppableFile file(path, stop);
+    if (!file.open(QIODevice::ReadOnly)) return Fault(unreadable);
+    if (Stopped(stop)) return StoppedReading();
     QImage image;
-    if (!reader.read(&image) || image.isNull()) return Fault(unreadable);
-    if (format == "jpeg" && !JpegLooksWhole(path)) return Fault(unreadable);
-    PictureForColours read = PictureImageForColours(image, withShown);
-    if (!read.fault.isEmpty())
+    // Qt's WebP reader decodes the whole picture, then converts every pixel; libwebp scales
+    // as it decodes. A small picture, or an animation, is left to Qt.
+    const QSize webpSize = StillWebpSize(file.peek(4096));
+    if (webpSize.isValid() && DecodedSize(webpSize) != webpSize) {
+        image = ReadScaledWebp(file, DecodedSize(webpSize), stop);
+        if (Stopped(stop)) return StoppedReading();
+        if (image.isNull()) return Fault(unreadable);
+    } else {
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        const QByteArray format = reader.format();
+        if (format.isEmpty()) return Stopped(stop) ? StoppedReading() : Fault(unreadable);
+        const QSize size = reader.size();
+        if (format == "svg" || format == "svgz") {
+            const QSize stated = size.isValid() && !size.isEmpty() ? size : QSize(DrawnSvgSide, DrawnSvgSide);
+            reader.setScaledSize(stated.scaled(DrawnSvgSide, DrawnSvgSide, Qt::KeepAspectRatio));
+        } else if (format == "jpeg" && size.isValid() && !size.isEmpty() && DecodedSize(size) != size) {
+            reader.setScaledSize(DecodedSize(size));
+        }
+        const bool read = reader.read(&image);
+        if (Stopped(stop)) return StoppedReading();
+        if (!read || image.isNull()) return Fault(unreadable);
+        if (format == "jpeg" && !JpegLooksWhole(path)) return Fault(unreadable);
+    }
+    PictureForColours read = PictureImageForColours(image, withShown, stop);
+    if (!read.fault.isEmpty() && !read.stopped)
         read.fault =
             QStringLiteral("Le fichier %1 est entièrement transparent : il n'a aucune couleur.").arg(Quoted(path));
     return read;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <vector>
 
 // A picture brought down to about this many pixels before its colours are counted.
@@ -20,18 +21,24 @@ struct PictureForColours {
     std::vector<PicturePixel> pixels; // weighted, transparent parts left out; empty on a fault
     QImage shown;                     // the picture, its longer side ShownSide at most, when asked for
     QString fault;                    // one French line when the picture cannot be used
+    bool stopped = false;             // the reading was stopped before its end (with a fault)
 };
 
 // The picture scaled down by area averaging, in linear light, to about `target` pixels: each
 // pixel of the small picture is the mean colour of the opaque part of its area, weighed by
 // that part (alpha counts as cover). Fully transparent pixels give nothing, whatever colour
-// they hide.
-std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target = PicturePixelTarget);
+// they hide. Once `stop` is set, the rows left are skipped and nothing comes out.
+std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target = PicturePixelTarget,
+                                             const std::atomic<bool>* stop = nullptr);
 
-// Reads a picture file with Qt's image readers (PNG, JPEG, WebP, GIF, BMP, SVG, ...): a JPEG
-// is decoded straight at a reduced size, an SVG drawn at DrawnSvgSide. A missing, empty,
-// truncated or unreadable file, or a picture with nothing opaque, gives a fault.
-PictureForColours ReadPictureForColours(const QString& path, bool withShown = false);
+// Reads a picture file with Qt's image readers (PNG, JPEG, WebP, GIF, BMP, SVG, ...): a large
+// JPEG or still WebP is decoded straight at a reduced size (the WebP by libwebp itself), an
+// SVG drawn at DrawnSvgSide. A missing, empty, truncated or unreadable file, or a picture
+// with nothing opaque, gives a fault. Setting `stop` from another thread ends the reading
+// soon after: the decoders are fed no more of the file, and the result is `stopped`.
+PictureForColours ReadPictureForColours(const QString& path, bool withShown = false,
+                                        const std::atomic<bool>* stop = nullptr);
 
 // The same for a picture already in memory (pasted or dropped as an image).
-PictureForColours PictureImageForColours(const QImage& image, bool withShown = false);
+PictureForColours PictureImageForColours(const QImage& image, bool withShown = false,
+                                         const std::atomic<bool>* stop = nullptr);

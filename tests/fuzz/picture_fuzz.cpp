@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target for the picture route: bytes decoded by Qt's image readers, or taken
-// as raw pixels, then scaled down, quantised and turned into roles. No crash, no sanitizer
+// libFuzzer target for the picture route: bytes decoded by Qt's image readers (and a WebP
+// by libwebp scaled down as it decodes), or taken as raw pixels, then scaled down, quantised
+// and turned into roles. No crash, no sanitizer
 // report, and the promises of each step hold for any picture.
 #include "model/colour_spaces.h"
 #include "model/contrast.h"
 #include "model/picture_colours.h"
 #include "pictures/picture_pixels.h"
+#include "pictures/webp_scaled.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -49,6 +51,22 @@ QImage PictureOf(const std::uint8_t* data, std::size_t size)
     return image;
 }
 
+// A still WebP decoded scaled into a picture of 64 x 64 pixels at most: it comes out at that
+// size, or not at all.
+void ScaledWebp(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2 || !(data[0] & 1)) return;
+    QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QSize stated = StillWebpSize(bytes);
+    if (!stated.isValid()) return;
+    const QSize scaled =
+        stated.width() > 64 || stated.height() > 64 ? stated.scaled(64, 64, Qt::KeepAspectRatio) : stated;
+    QBuffer buffer(&bytes);
+    Require(buffer.open(QIODevice::ReadOnly));
+    const QImage image = ReadScaledWebp(buffer, scaled.expandedTo(QSize(1, 1)));
+    Require(image.isNull() || image.size() == scaled.expandedTo(QSize(1, 1)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -61,6 +79,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ScaledWebp(data, size);
     const QImage image = PictureOf(data, size);
     // A small target too, so that scaling down happens on small inputs.
     const int target = size > 2 ? 1 + data[size - 1] % 64 : PicturePixelTarget;

@@ -31,6 +31,16 @@ MmRect Whole(const SheetTable& table)
     return {left, table.top, table.columns.back().right() - left, table.bottom() - table.top};
 }
 
+void AddMockup(std::vector<Placed>& page, const SheetMockup& m)
+{
+    page.push_back({"mock-up", m.mockup});
+    page.push_back({"note", m.note});
+    for (int k = 0; k < RoleCount; ++k) {
+        page.push_back({"legend swatch " + std::to_string(k), m.legendSwatches[k]});
+        page.push_back({"legend text " + std::to_string(k), m.legendTexts[k]});
+    }
+}
+
 TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLetter)
 {
     struct Paper {
@@ -38,11 +48,15 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
         double width, height;
     };
     // The mock-up and its views at 5 and 2 pixels a pixel of 300 dpi; eight contrast rows are
-    // the most the mock-up has: two texts on four grounds.
+    // the most the mock-up could have: two texts on four grounds.
     const double mockup = 185 * 5 * 25.4 / 300, vision = 185 * 2 * 25.4 / 300;
     for (const Paper& paper : {Paper{"A4", 210, 297}, Paper{"Letter", 215.9, 279.4}}) {
-        const ClientSheetLayout l = LayOutClientSheet(paper.width, paper.height, mockup, vision, 8);
+        const ClientSheetLayout l = LayOutClientSheet(paper.width, paper.height, mockup, vision, 8, 8);
         std::vector<Placed> first = {{"title", l.title},
+                                     {"project label", l.projectLabel},
+                                     {"project", l.project},
+                                     {"client label", l.clientLabel},
+                                     {"client", l.client},
                                      {"date", l.date},
                                      {"base swatch", l.baseSwatch},
                                      {"base line", l.baseLine},
@@ -59,22 +73,25 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                                      {"signature line", l.signatureLine},
                                      {"footer", l.footer}};
         std::vector<Placed> second = {{"mock-up heading", l.mockupHeading},
-                                      {"mock-up", l.mockup},
-                                      {"note", l.mockupNote},
                                       {"vision heading", l.visionHeading},
                                       {"contrast heading", l.contrast.heading},
                                       {"contrast", Whole(l.contrast)},
                                       {"thresholds", l.thresholds},
                                       {"footer", l.footer}};
-        for (int k = 0; k < RoleCount; ++k) {
-            second.push_back({"legend swatch " + std::to_string(k), l.legendSwatches[k]});
-            second.push_back({"legend text " + std::to_string(k), l.legendTexts[k]});
-        }
+        AddMockup(second, l.light);
         for (int k = 0; k < SheetVisionCount; ++k) {
             second.push_back({"vision " + std::to_string(k), l.visions[k]});
             second.push_back({"caption " + std::to_string(k), l.visionCaptions[k]});
         }
-        for (const auto* page : {&first, &second})
+        std::vector<Placed> third = {{"dark heading", l.darkHeading},
+                                     {"dark intro", l.darkIntro},
+                                     {"dark summary", l.darkSummary},
+                                     {"dark contrast heading", l.darkContrast.heading},
+                                     {"dark contrast", Whole(l.darkContrast)},
+                                     {"dark thresholds", l.darkThresholds},
+                                     {"footer", l.footer}};
+        AddMockup(third, l.dark);
+        for (const auto* page : {&first, &second, &third})
             for (std::size_t a = 0; a < page->size(); ++a) {
                 const MmRect& box = (*page)[a].box;
                 const std::string what = std::string(paper.name) + " " + (*page)[a].what;
@@ -85,6 +102,7 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                 for (std::size_t b = a + 1; b < page->size(); ++b)
                     EXPECT_FALSE(Overlap(box, (*page)[b].box)) << what << " and " << (*page)[b].what;
             }
+        EXPECT_LT(l.client.bottom(), l.roles.heading.top) << paper.name << ": the names come before the colours";
         EXPECT_LT(l.roles.bottom(), l.palette.heading.top) << paper.name << ": the roles come before the palette";
         EXPECT_DOUBLE_EQ(l.palette.columns.front().left, paper.width - l.palette.columns.back().right())
             << paper.name << ": the column is centred";
@@ -135,12 +153,32 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
     for (const SheetColourRow& row : roleRows) names.push_back(row.name + " " + row.codes[0]);
     EXPECT_EQ(names, (std::vector<std::string>{"Fond de page #050505", "Dominante #010101", "Tonique #020202",
                                                "3ème couleur #030303", "Typographie #040404"}));
+
+    // Over both tables of the sheet, each notation shows one precision: greys, whose hsl()
+    // needs no decimal for the hue, take the palette's, and still read back as themselves.
+    std::vector<SheetColourRow> evenRoles = roleRows, evenPalette = rows;
+    AlignDecimalsAcross({&evenRoles, &evenPalette});
+    ASSERT_EQ(evenRoles.size(), roleRows.size());
+    ASSERT_EQ(evenPalette.size(), rows.size());
+    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
+        EXPECT_EQ(decimals(evenPalette[0].codes[n]), decimals(rows[0].codes[n])) << "the palette had the most";
+        for (const auto* table : {&evenRoles, &evenPalette})
+            for (const SheetColourRow& row : *table) {
+                EXPECT_EQ(decimals(row.codes[n]), decimals(evenPalette[0].codes[n])) << row.codes[n];
+                const std::optional<Srgb> read = FindCssColour(row.codes[n]);
+                ASSERT_TRUE(read) << row.codes[n];
+                EXPECT_EQ(HexNotation(ToBytes(*read)), row.codes[0]) << row.codes[n];
+            }
+    }
+    EXPECT_EQ(evenRoles[0].name, "Fond de page");
+    EXPECT_EQ(evenPalette[0].name, "Teinte 300°");
+    EXPECT_NE(evenRoles[0].codes[2], roleRows[0].codes[2]) << "the grey's hsl() took decimals";
     EXPECT_EQ(BaseColourLine(180, 75, 40, {48, 192, 192}),
               "Couleur de base #30C0C0\u00a0: teinte 180°, saturation 75, luminosité 40 (curseurs de Quillane, de 0 "
               "à 100)");
 }
 
-TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
+TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithAVerdictForEachSizeUsedThere)
 {
     RoleColours roles{};
     roles[roTypo] = 0x00000000;    // black
@@ -163,18 +201,25 @@ TEST(ClientSheetRows, ATextOnAGroundIsOneRowWithBothVerdicts)
     EXPECT_EQ(rows[0].ground, "fond de page");
     EXPECT_EQ(rows[0].ratio, "21,0:1");
     EXPECT_EQ(rows[0].verdicts, (std::array<std::string, 2>{"AAA", "AAA"}));
+    EXPECT_TRUE(rows[0].readsWell());
+    // Red on white, only a large text: 3.99 would fail a normal one, which the mock-up has not there.
     EXPECT_EQ(rows[1].text, "Tonique");
     EXPECT_EQ(rows[1].ratio, "3,9:1") << "cut, never rounded up";
-    EXPECT_EQ(rows[1].verdicts, (std::array<std::string, 2>{"insuffisant", "AA"}));
-    EXPECT_EQ(rows[1].fails, (std::array<bool, 2>{true, false}));
+    EXPECT_EQ(rows[1].verdicts, (std::array<std::string, 2>{"—", "AA"}));
+    EXPECT_EQ(rows[1].used, (std::array<bool, 2>{false, true}));
+    EXPECT_EQ(rows[1].fails, (std::array<bool, 2>{false, false}));
+    EXPECT_TRUE(rows[1].readsWell());
     EXPECT_EQ(rows[2].ground, "gris des boutons");
-    EXPECT_EQ(rows[2].fails, (std::array<bool, 2>{true, true}));
+    EXPECT_EQ(rows[2].verdicts, (std::array<std::string, 2>{"insuffisant", "—"}));
+    EXPECT_EQ(rows[2].fails, (std::array<bool, 2>{true, false}));
+    EXPECT_FALSE(rows[2].readsWell());
 
-    EXPECT_EQ(ContrastSummary(judged), "3 paires sur 4 se lisent bien\u00a0; la moins lisible\u00a0: Tonique sur gris "
-                                       "des boutons, 1,1:1, insuffisant pour un texte courant.");
+    EXPECT_EQ(ContrastSummary(rows),
+              "2 textes sur 3 se lisent bien sur leur fond\u00a0; le moins lisible\u00a0: "
+              "Tonique sur gris des boutons, contraste 1,1:1, insuffisant pour un texte courant.");
 }
 
-TEST(ClientSheetRows, TheSummaryNamesThePairFurthestBelowTheThresholdOfItsSize)
+TEST(ClientSheetRows, TheSummaryCountsTheRowsOfTheTableAndNamesTheOneFurthestBelowItsThreshold)
 {
     // Grounds of known luminance under a black text; a large text needs 3:1, a normal one 4.5:1.
     RoleColours roles{};
@@ -183,9 +228,6 @@ TEST(ClientSheetRows, TheSummaryNamesThePairFurthestBelowTheThresholdOfItsSize)
     roles[roFond] = 0x00FFFFFF;      // 21:1
     roles[roDominante] = 0x005A5A5A; // 3.04:1
     roles[roTroisieme] = 0x00808080; // 5.3:1
-    const auto summary = [&](std::vector<ContrastPair> pairs) {
-        return ContrastSummary(JudgeContrastPairs(pairs, {roles, 0x00FFFFFF}));
-    };
     const ContrastPair typoOnFond{roTypo, ContrastGround::Fond, TextSize::Normal};
     const ContrastPair largeOnDominante{roTypo, ContrastGround::Dominante, TextSize::Large};
     const ContrastPair normalOnDominante{roTypo, ContrastGround::Dominante, TextSize::Normal};
@@ -196,20 +238,26 @@ TEST(ClientSheetRows, TheSummaryNamesThePairFurthestBelowTheThresholdOfItsSize)
     };
     const Case cases[] = {
         {{}, ""},
-        {{typoOnFond}, "1 paire sur 1 se lit bien\u00a0: Typo sur fond de page, 21,0:1, AAA pour un texte courant."},
+        {{typoOnFond},
+         "1 texte sur 1 se lit bien sur son fond\u00a0: Typo sur fond de page, contraste 21,0:1, AAA pour un texte "
+         "courant."},
         // All pass; the large text at 3.04 is nearer its threshold than the normal one at 5.3.
         {{typoOnFond, normalOnTroisieme, largeOnDominante},
-         "3 paires sur 3 se lisent bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, AA pour un grand "
-         "texte."},
-        // The same ground fails for normal text: that is the worst, whatever its order.
+         "3 textes sur 3 se lisent bien sur leur fond\u00a0; le moins lisible\u00a0: Typo sur dominante, contraste "
+         "3,0:1, AA pour un grand texte."},
+        // Both sizes on the dominante make one row of the table, which fails for normal text: the
+        // count is of rows (one of two reads well), not of sizes (two of three would pass).
         {{normalOnDominante, typoOnFond, largeOnDominante},
-         "2 paires sur 3 se lisent bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, insuffisant pour "
-         "un texte courant."},
-        {{normalOnDominante, normalOnDominante},
-         "0 paire sur 2 se lit bien\u00a0; la moins lisible\u00a0: Typo sur dominante, 3,0:1, insuffisant pour un "
-         "texte courant."},
+         "1 texte sur 2 se lit bien sur son fond\u00a0; le moins lisible\u00a0: Typo sur dominante, contraste "
+         "3,0:1, insuffisant pour un texte courant."},
+        {{largeOnDominante, normalOnDominante},
+         "Aucun texte sur 1 ne se lit bien sur son fond\u00a0: Typo sur dominante, contraste 3,0:1, insuffisant "
+         "pour un texte courant."},
     };
-    for (const Case& c : cases) EXPECT_EQ(summary(c.pairs), c.expected) << c.expected;
+    for (const Case& c : cases) {
+        const std::vector<SheetContrastRow> rows = ContrastSheetRows(JudgeContrastPairs(c.pairs, {roles, 0x00FFFFFF}));
+        EXPECT_EQ(ContrastSummary(rows), c.expected) << c.expected;
+    }
 }
 
 } // namespace

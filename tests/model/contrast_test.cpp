@@ -139,4 +139,26 @@ TEST(Contrast, ReportOfTheInitialComposition)
     EXPECT_EQ(CompositionContrastReport({}, {InitialRoles(), 0}), LevelsLine);
 }
 
+// The dark variant's part follows the light report under its heading, failing pairs first, and
+// says the levels no second time.
+TEST(Contrast, DarkVariantReportFollowsUnderItsHeading)
+{
+    using G = ContrastGround;
+    const std::vector<ContrastPair> pairs = {
+        {roTypo, G::Fond, TextSize::Normal},        {roTypo, G::Dominante, TextSize::Normal},
+        {roTypo, G::Dominante, TextSize::Large},    {roTonique, G::Dominante, TextSize::Normal},
+        {roTonique, G::Dominante, TextSize::Large}, {roTypo, G::ButtonGrey, TextSize::Normal},
+    };
+    // White Typo and red Tonique on black grounds; the buttons' grey #777777 is 4.48:1 under white.
+    const ContrastColours dark = {{0x000000, 0x0000FF, 0x000000, 0xFFFFFF, 0x000000}, 0x777777};
+    EXPECT_EQ(DarkVariantContrastReport(pairs, dark),
+              "\n\nVariante sombre (pour un lecteur en mode sombre) :\n"
+              "✗ Typo sur gris des boutons : 4,4:1 — insuffisant (texte courant)\n"
+              "Typo sur fond de page : 21,0:1 — AAA (texte courant)\n"
+              "Typo sur dominante : 21,0:1 — AAA (texte courant, grand texte)\n"
+              "Tonique sur dominante : 5,2:1 — AA (texte courant)\n"
+              "Tonique sur dominante : 5,2:1 — AAA (grand texte)");
+    EXPECT_EQ(DarkVariantContrastReport({}, dark), "");
+}
+
 } // namespace

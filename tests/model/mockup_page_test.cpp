@@ -3,6 +3,7 @@
 
 #include "model/colour_exports.h"
 #include "model/contrast.h"
+#include "model/dark_variant.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,16 @@ RoleColours InitialRoles()
     for (const InitialRole& initial : InitialRoleColours) roles[initial.role] = initial.colour;
     return roles;
 }
+
+// The kinds of text the mock-up paints, which the dark variant is made for.
+const std::vector<ContrastPair> MockupPairs = {
+    {roTypo, ContrastGround::Fond, TextSize::Normal},         {roTypo, ContrastGround::Dominante, TextSize::Normal},
+    {roTypo, ContrastGround::Dominante, TextSize::Large},     {roTypo, ContrastGround::Troisieme, TextSize::Normal},
+    {roTypo, ContrastGround::ButtonGrey, TextSize::Normal},   {roTonique, ContrastGround::Fond, TextSize::Large},
+    {roTonique, ContrastGround::Dominante, TextSize::Normal}, {roTonique, ContrastGround::Dominante, TextSize::Large},
+};
+
+std::string PageOf(const RoleColours& roles) { return MockupPage(roles, DarkVariant(roles, MockupPairs)); }
 
 // Every match of the first group of `pattern` in `text`.
 std::vector<std::string> Matches(const std::string& text, const std::string& pattern)
@@ -42,7 +53,7 @@ TEST(MockupPage, ColoursAreTheCssExportsCustomProperties)
          "  --troisieme: #9ABCDE;\n  --typo: #0C0B0A;\n"},
     };
     for (const Case& c : cases) {
-        const std::string page = MockupPage(c.roles);
+        const std::string page = PageOf(c.roles);
         EXPECT_NE(page.find(std::string(":root {\n") + c.declarations + "}\n"), std::string::npos) << page;
         EXPECT_NE(page.find(CssCustomProperties(CompositionNamedColours(c.roles))), std::string::npos);
         // The regions take their colours from those properties and from no role code written again.
@@ -55,7 +66,7 @@ TEST(MockupPage, ColoursAreTheCssExportsCustomProperties)
 
 TEST(MockupPage, FetchesNothing)
 {
-    const std::string page = MockupPage(InitialRoles());
+    const std::string page = PageOf(InitialRoles());
     EXPECT_EQ(page.find("src="), std::string::npos);
     for (const char* fetcher :
          {"<script", "<link", "<img", "<iframe", "@import", "@font-face", "http:", "https:", "file:", "//"})
@@ -75,7 +86,7 @@ TEST(MockupPage, FetchesNothing)
 
 TEST(MockupPage, LandmarksAndHeadingsInOrder)
 {
-    const std::string page = MockupPage(InitialRoles());
+    const std::string page = PageOf(InitialRoles());
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"fr\">\n"));
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
     for (const char* landmark : {"header", "nav", "main", "aside", "footer"})
@@ -120,7 +131,7 @@ TEST(MockupPage, StructureStandsOutOnLightAndDarkCompositions)
         EXPECT_GE(ContrastRatio(s.dots, grey), 3);
         EXPECT_EQ(s.menuRule == (TPaletteEntry{0, 0x1C, 0}), c.ownRules);
         EXPECT_EQ(s.rules == (TPaletteEntry{0, 0, 0}), c.ownRules);
-        const std::string page = MockupPage(c.roles);
+        const std::string page = PageOf(c.roles);
         EXPECT_NE(page.find("border-bottom: 2px solid " + CodeText(s.menuRule) + ";"), std::string::npos);
         EXPECT_NE(page.find("border-left: 2px solid " + CodeText(s.rules) + ";"), std::string::npos);
         EXPECT_EQ(page.find('@' + std::string("filet")), std::string::npos);
@@ -129,7 +140,89 @@ TEST(MockupPage, StructureStandsOutOnLightAndDarkCompositions)
     RoleColours blueDots = InitialRoles();
     blueDots[roTonique] = 0x00800000; // #000080
     EXPECT_EQ(StructuralColours(blueDots).dots, (TPaletteEntry{0, 0, 0x80}));
-    EXPECT_NE(MockupPage(blueDots).find("border-radius: 50%;\n      background: var(--tonique);"), std::string::npos);
+    EXPECT_NE(PageOf(blueDots).find("border-radius: 50%;\n      background: var(--tonique);"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A reader in dark mode gets the dark variant: its five properties, its buttons' grey and the
+// structure drawn to stand out on it, in one block after every other rule.
+TEST(MockupPage, FollowsTheReadersDarkMode)
+{
+    struct Case {
+        const char* what;
+        ContrastColours dark; // Dominante, Tonique, 3ème couleur, Typo, Fond; then the buttons' grey
+        const char* block;
+    };
+    const Case cases[] = {
+        {"Tonique stands out from the dark grey: the dots keep it",
+         {{0x00503010, 0x00D0C8C0, 0x00406020, 0x00F0F0F0, 0x00201810}, 0x004A4A4A},
+         "    @media (prefers-color-scheme: dark) {\n"
+         "      :root {\n"
+         "        --fond: #101820;\n        --dominante: #103050;\n        --tonique: #C0C8D0;\n"
+         "        --troisieme: #206040;\n        --typo: #F0F0F0;\n"
+         "      }\n"
+         "      nav { border-bottom-color: #F0F0F0; }\n"
+         "      nav a { border-color: #F0F0F0; background: #4A4A4A; }\n"
+         "      nav a::before { background: var(--tonique); }\n"
+         "      .une { border-bottom-color: #F0F0F0; }\n"
+         "      .colonnes article + article { border-left-color: #F0F0F0; }\n"
+         "    }\n"
+         "  </style>\n"},
+        {"Tonique as dark as the grey: the dots take the Typo",
+         {{0x00503010, 0x00505050, 0x00406020, 0x00E8E8E8, 0x00201810}, 0x004A4A4A},
+         "    @media (prefers-color-scheme: dark) {\n"
+         "      :root {\n"
+         "        --fond: #101820;\n        --dominante: #103050;\n        --tonique: #505050;\n"
+         "        --troisieme: #206040;\n        --typo: #E8E8E8;\n"
+         "      }\n"
+         "      nav { border-bottom-color: #E8E8E8; }\n"
+         "      nav a { border-color: #E8E8E8; background: #4A4A4A; }\n"
+         "      nav a::before { background: #E8E8E8; }\n"
+         "      .une { border-bottom-color: #E8E8E8; }\n"
+         "      .colonnes article + article { border-left-color: #E8E8E8; }\n"
+         "    }\n"
+         "  </style>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string page = MockupPage(InitialRoles(), c.dark);
+        EXPECT_NE(page.find("  <meta name=\"color-scheme\" content=\"light dark\">\n"), std::string::npos);
+        const std::string opening = "    @media (prefers-color-scheme: dark) {\n";
+        const std::size_t block = page.find(opening);
+        ASSERT_NE(block, std::string::npos);
+        EXPECT_EQ(page.find("prefers-color-scheme", block + opening.size()), std::string::npos) << "one block";
+        EXPECT_EQ(page.substr(block, page.find("</style>") + 9 - block), c.block);
+        // The light page is the same as ever: its properties, its grey, its own structure.
+        EXPECT_LT(page.find(CssCustomProperties(CompositionNamedColours(InitialRoles()))), block);
+        EXPECT_LT(page.find("background: #CFC8CF;"), block);
+        EXPECT_LT(page.find("border-bottom: 2px solid #001C00;"), block);
+        EXPECT_EQ(page.find('@' + std::string("sombre")), std::string::npos);
+    }
+}
+
+// The dark variant made for the page's text: every structural colour stands out 3:1 from the
+// dark ground or the dark grey it lies on.
+TEST(MockupPage, ItsDarkStructureStandsOut)
+{
+    const RoleColours compositions[] = {
+        InitialRoles(),
+        {0x0000FFFF, 0x00808080, 0x00FFFF00, 0x00404040, 0x00F0F0F0}, // grey Tonique, near the dark grey
+        {0x00503010, 0x00D0C8C0, 0x00406020, 0x00F0F0F0, 0x00201810}, // already dark
+    };
+    for (const RoleColours& light : compositions) {
+        const ContrastColours dark = DarkVariant(light, MockupPairs);
+        const MockupStructure s = StructuralColours(dark);
+        const TPaletteEntry fond = EntryFromColourValue(dark.roles[roFond]);
+        for (const TPaletteEntry& onFond : {s.menuRule, s.rules, s.buttonEdges})
+            EXPECT_GE(ContrastRatio(onFond, fond), 3) << CodeText(onFond) << " on " << CodeText(fond);
+        EXPECT_GE(ContrastRatio(s.dots, EntryFromColourValue(dark.buttonGrey)), 3) << CodeText(s.dots);
+        const std::string page = MockupPage(light, dark);
+        EXPECT_NE(page.find("      .une { border-bottom-color: " + CodeText(s.rules) + "; }\n"), std::string::npos);
+        EXPECT_NE(page.find("        --fond: " + CodeText(fond) + ";\n"), std::string::npos);
+    }
 }
 
 } // namespace

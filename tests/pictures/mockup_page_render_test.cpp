@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mock-up's web page as tools read it: tidy validates it, and headless Chromium draws
 // it; each region of the screenshot must show its role's colour, and every text of the page
-// must be one the preview's contrast report judges (same colour, ground and size).
+// must be one the preview's contrast report judges (same colour, ground and size). In dark
+// mode the page shows the dark variant's colours.
 #include "model/contrast.h"
+#include "model/dark_variant.h"
 #include "model/mockup_page.h"
 #include "model/palette.h"
 #include "pictures/mockup_contrast.h"
@@ -37,13 +39,27 @@ constexpr RoleColours Roles = {
     0x00D5EAF4, // Fond #F4EAD5
 };
 
-QRgb RoleRgb(TRole role)
-{
-    const unsigned c = Roles[role];
-    return qRgb(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
-}
+QRgb RgbOf(unsigned colour) { return qRgb(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)); }
+
+QRgb RoleRgb(TRole role) { return RgbOf(Roles[role]); }
 
 QRgb ToRgb(Rgb24 c) { return qRgb(c.r, c.g, c.b); }
+
+// What the page shows in the browser's own (light) scheme: the roles and the mock-up's grey.
+const ContrastColours LightPage = {Roles, unsigned(MockupButtonFace.r) | unsigned(MockupButtonFace.g) << 8 |
+                                              unsigned(MockupButtonFace.b) << 16};
+
+// What it shows to a reader in dark mode.
+ContrastColours DarkPage(const RoleColours& roles)
+{
+    return DarkVariant(roles, MockupTextPairs(DrawMockupTemplates()));
+}
+
+// The page as the export writes it, with the dark variant made for the mock-up's text.
+std::string PageOf(const RoleColours& roles)
+{
+    return MockupPage(roles, DarkVariant(roles, MockupTextPairs(DrawMockupTemplates())));
+}
 
 QString WritePage(const QTemporaryDir& dir, const QString& name, const std::string& page)
 {
@@ -83,8 +99,7 @@ TEST(MockupPageFile, TidyFindsNothingToSay)
     RoleColours initial{};
     for (const InitialRole& role : InitialRoleColours) initial[role.role] = role.colour;
     for (const auto& roles : {initial, Roles}) {
-        const ProgramRun run =
-            RunProgram(tidy, {"-e", "-q", WritePage(dir, "page.html", MockupPage(roles))}, dir.path());
+        const ProgramRun run = RunProgram(tidy, {"-e", "-q", WritePage(dir, "page.html", PageOf(roles))}, dir.path());
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out + run.err, QByteArray());
     }
@@ -126,21 +141,21 @@ std::optional<QRgb> CssRgb(const QString& css)
     return qRgb(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
 }
 
-std::optional<TRole> RoleOf(std::optional<QRgb> colour)
+std::optional<TRole> RoleOf(std::optional<QRgb> colour, const ContrastColours& shown = LightPage)
 {
     for (int r = 0; r < RoleCount; ++r)
-        if (colour == RoleRgb(TRole(r))) return TRole(r);
+        if (colour == RgbOf(shown.roles[r])) return TRole(r);
     return std::nullopt;
 }
 
-std::optional<ContrastGround> GroundOf(std::optional<QRgb> colour)
+std::optional<ContrastGround> GroundOf(std::optional<QRgb> colour, const ContrastColours& shown = LightPage)
 {
-    if (colour == ToRgb(MockupButtonFace)) return ContrastGround::ButtonGrey;
+    if (colour == RgbOf(shown.buttonGrey)) return ContrastGround::ButtonGrey;
     constexpr std::pair<TRole, ContrastGround> grounds[] = {{roFond, ContrastGround::Fond},
                                                             {roDominante, ContrastGround::Dominante},
                                                             {roTroisieme, ContrastGround::Troisieme}};
     for (const auto& [role, ground] : grounds)
-        if (RoleOf(colour) == role) return ground;
+        if (RoleOf(colour, shown) == role) return ground;
     return std::nullopt;
 }
 
@@ -189,13 +204,14 @@ protected:
                                  "--force-color-profile=srgb",
                                  QString("--window-size=1200,%1").arg(height),
                                  "--user-data-dir=" + dir.filePath("profil")};
-        return RunProgram(chromium, arguments + what + QStringList{QUrl::fromLocalFile(page).toString()}, dir.path());
+        return RunProgram(chromium, arguments + scheme + what + QStringList{QUrl::fromLocalFile(page).toString()},
+                          dir.path());
     }
 
     // The page with the probe, as the browser lays it out at the screenshot's size.
     QJsonObject Probed()
     {
-        std::string page = MockupPage(roles);
+        std::string page = PageOf(roles);
         page.insert(page.rfind("</body>"), Probe);
         const ProgramRun run = Browse({"--dump-dom"}, WritePage(dir, "sonde.html", page));
         const QString dom = QString::fromUtf8(run.out);
@@ -214,7 +230,7 @@ protected:
     QImage Screenshot(int height)
     {
         const QString shot = dir.filePath("page.png");
-        const ProgramRun run = Browse({"--screenshot=" + shot}, WritePage(dir, "page.html", MockupPage(roles)), height);
+        const ProgramRun run = Browse({"--screenshot=" + shot}, WritePage(dir, "page.html", PageOf(roles)), height);
         QImage picture(shot);
         EXPECT_FALSE(picture.isNull()) << run.err.toStdString();
         if (qEnvironmentVariableIsSet("QUILLANE_PAGE_SHOT")) picture.save(qEnvironmentVariable("QUILLANE_PAGE_SHOT"));
@@ -224,7 +240,11 @@ protected:
     QString chromium;
     QTemporaryDir dir;
     RoleColours roles = Roles;
+    QStringList scheme; // the reader's colour scheme, the browser's own (light) unless set
 };
+
+// A reader in dark mode, as this browser takes it: the preferred colour scheme pages see.
+const QStringList DarkMode = {"--force-dark-mode", "--blink-settings=preferredColorScheme=0"};
 
 Rect RegionOf(const QJsonObject& probe, const char* selector)
 {
@@ -334,21 +354,93 @@ TEST_F(MockupPageInBrowser, ItsStructureStandsOutOnADarkComposition)
     EXPECT_GE(Count(shot, button, qRgb(dots.R, dots.G, dots.B)), 20);
 }
 
+// In either scheme, each text is in the colour of the role the report judges it in, on the
+// ground the report names: the dark report judges the dark page's own text.
 TEST_F(MockupPageInBrowser, ItsTextIsWhatTheContrastReportJudges)
 {
+    struct Scheme {
+        const char* what;
+        QStringList arguments;
+        ContrastColours shown;
+    };
+    const Scheme schemes[] = {{"light", {}, LightPage}, {"dark", DarkMode, DarkPage(Roles)}};
+    for (const Scheme& s : schemes) {
+        SCOPED_TRACE(s.what);
+        scheme = s.arguments;
+        const QJsonObject probe = Probed();
+        ASSERT_FALSE(probe.isEmpty());
+        std::vector<ContrastPair> pairs;
+        for (const QJsonValue& value : probe["texts"].toArray()) {
+            const QJsonObject text = value.toObject();
+            const std::optional<TRole> role = RoleOf(CssRgb(text["colour"].toString()), s.shown);
+            const std::optional<ContrastGround> ground = GroundOf(CssRgb(text["ground"].toString()), s.shown);
+            const bool judged = role && (role == roTypo || role == roTonique) && ground;
+            EXPECT_TRUE(judged) << text["text"].toString().toStdString() << ": "
+                                << text["colour"].toString().toStdString() << " on "
+                                << text["ground"].toString().toStdString();
+            if (judged) pairs.push_back({*role, *ground, text["large"].toBool() ? TextSize::Large : TextSize::Normal});
+        }
+        EXPECT_EQ(Described(pairs), Described(MockupTextPairs(DrawMockupTemplates())));
+    }
+}
+
+// A reader in dark mode sees the dark variant: each region in its role's dark colour, the
+// buttons in the dark grey, and rules, edges and dots that stand out 3:1 on the dark page.
+TEST_F(MockupPageInBrowser, InDarkModeEachRegionShowsTheDarkVariant)
+{
+    scheme = DarkMode;
+    const ContrastColours dark = DarkPage(roles);
+    const auto darkRgb = [&](TRole role) { return RgbOf(dark.roles[role]); };
+    for (int r = 0; r < RoleCount; ++r)
+        ASSERT_NE(darkRgb(TRole(r)), RoleRgb(TRole(r))) << "role " << r << " keeps its light colour";
     const QJsonObject probe = Probed();
     ASSERT_FALSE(probe.isEmpty());
-    std::vector<ContrastPair> pairs;
-    for (const QJsonValue& value : probe["texts"].toArray()) {
-        const QJsonObject text = value.toObject();
-        const std::optional<TRole> role = RoleOf(CssRgb(text["colour"].toString()));
-        const std::optional<ContrastGround> ground = GroundOf(CssRgb(text["ground"].toString()));
-        const bool judged = role && (role == roTypo || role == roTonique) && ground;
-        EXPECT_TRUE(judged) << text["text"].toString().toStdString() << ": " << text["colour"].toString().toStdString()
-                            << " on " << text["ground"].toString().toStdString();
-        if (judged) pairs.push_back({*role, *ground, text["large"].toBool() ? TextSize::Large : TextSize::Normal});
-    }
-    EXPECT_EQ(Described(pairs), Described(MockupTextPairs(DrawMockupTemplates())));
+    const QImage shot = Screenshot(probe["height"].toInt());
+    ASSERT_EQ(probe["height"].toInt(), shot.height());
+    const auto at = [&](const char* selector) { return RegionOf(probe, selector); };
+    const MockupStructure structure = StructuralColours(dark);
+    const auto rgb = [](const TPaletteEntry& e) { return qRgb(e.R, e.G, e.B); };
+
+    const Rect firstBox = at("aside section"), secondBox = at("aside section + section"), button = at("nav a");
+    const Rect second = at(".colonnes article + article");
+    struct Sample {
+        const char* what;
+        int x, y;
+        QRgb expected;
+    };
+    const Sample samples[] = {
+        {"title band", at("header").left + 4, at("header").top + 4, darkRgb(roDominante)},
+        {"first side box", firstBox.left + 4, firstBox.top + 4, darkRgb(roDominante)},
+        {"gap between the side boxes", firstBox.left + 4, (firstBox.bottom() + secondBox.top) / 2, darkRgb(roFond)},
+        {"page", at("main").left + 4, at("main").top + 4, darkRgb(roFond)},
+        {"navigation button", button.right() - 4, button.top + button.height / 2, RgbOf(dark.buttonGrey)},
+        {"button's edge", button.left, button.top + button.height / 2, rgb(structure.buttonEdges)},
+        {"rule under the buttons", at("nav").left + 4, at("nav").bottom() - 1, rgb(structure.menuRule)},
+        {"rule under the first article", at(".une").left + 4, at(".une").bottom() - 1, rgb(structure.rules)},
+        {"rule between the articles", second.left, second.top + second.height / 2, rgb(structure.rules)},
+        {"photograph's frame", at("figure").left + 2, at("figure").top + at("figure").height / 2, darkRgb(roTroisieme)},
+        {"second article's box", at(".encadre").left + 4, at(".encadre").top + 4, darkRgb(roTroisieme)},
+        {"foot", at("footer").left + 4, at("footer").top + 4, darkRgb(roFond)},
+    };
+    for (const Sample& s : samples)
+        EXPECT_EQ(QColor(shot.pixel(s.x, s.y)).name().toStdString(), QColor(s.expected).name().toStdString())
+            << s.what << " at " << s.x << ", " << s.y;
+    const TPaletteEntry fond = EntryFromColourValue(dark.roles[roFond]);
+    for (const TPaletteEntry& onFond : {structure.menuRule, structure.rules, structure.buttonEdges})
+        EXPECT_GE(ContrastRatio(onFond, fond), 3) << CodeText(onFond);
+    EXPECT_GE(ContrastRatio(structure.dots, EntryFromColourValue(dark.buttonGrey)), 3);
+
+    // Letters and dots in their dark colours.
+    struct Ink {
+        const char* selector;
+        QRgb colour;
+        int atLeast;
+    };
+    const Ink inks[] = {
+        {"h1", darkRgb(roTonique), 400},    {"aside .breve", darkRgb(roTonique), 100}, {".une p", darkRgb(roTypo), 100},
+        {".encadre", darkRgb(roTypo), 100}, {"nav a", rgb(structure.dots), 20},
+    };
+    for (const Ink& ink : inks) EXPECT_GE(Count(shot, at(ink.selector), ink.colour), ink.atLeast) << ink.selector;
 }
 
 } // namespace

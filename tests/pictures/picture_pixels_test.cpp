@@ -6,12 +6,14 @@
 #include "pictures/picture_pixels.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace {
@@ -155,6 +157,70 @@ TEST(PicturePixels, EveryFormatGivesThePaintedColoursBack)
     EXPECT_EQ(point.pixels[0].colour, (TPaletteEntry{255, 0, 0}));
 }
 
+// The logo's bands over the top three quarters, the bottom quarter transparent.
+QImage LogoOverClear(int width, int height)
+{
+    QImage image = Bands(Logo, width, height).convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, height * 3 / 4, width, height - height * 3 / 4), Qt::transparent);
+    return image;
+}
+
+TEST(PicturePixels, ALargeWebpDecodedScaledGivesTheColoursOfAWholeRead)
+{
+    // Large enough to be decoded scaled; lossy and lossless, opaque and with alpha.
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QImage picture;
+        int quality;
+    };
+    const std::vector<Case> cases = {
+        {"lossy.webp", Bands(Logo, 1200, 900), 90},
+        {"lossless.webp", Bands(Logo, 1200, 900), 100},
+        {"alpha.webp", LogoOverClear(1200, 900), 90},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QImageWriter writer(path, "webp");
+        writer.setQuality(c.quality);
+        ASSERT_TRUE(writer.write(c.picture)) << c.name;
+        const PictureForColours read = ReadPictureForColours(path);
+        ASSERT_TRUE(read.fault.isEmpty()) << c.name << ": " << read.fault.toStdString();
+        const std::vector<PicturePixel> whole = AreaAveragedPixels(QImageReader(path).read());
+        EXPECT_NEAR(TotalWeight(read.pixels), TotalWeight(whole), TotalWeight(whole) * 0.01) << c.name;
+        const PictureColours scaled = QuantisePicture(read.pixels);
+        const PictureColours expected = QuantisePicture(whole);
+        ASSERT_GE(scaled.colours.size(), 3u) << c.name;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_LE(DeltaE(scaled.colours[i].colour, expected.colours[i].colour), 1) << c.name << " " << i;
+            EXPECT_NEAR(scaled.colours[i].share, expected.colours[i].share, 0.01) << c.name << " " << i;
+        }
+    }
+}
+
+TEST(PicturePixels, AStopSetEndsTheReadingOfEveryKindOfPicture)
+{
+    QTemporaryDir dir;
+    const QImage large = Bands(Logo, 1600, 1200);
+    const std::atomic<bool> stop = true;
+    for (const char* name : {"large.jpg", "large.webp", "small.png"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QImageWriter(path).write(name[0] == 's' ? Bands(Logo, 40, 30) : large)) << name;
+        const PictureForColours read = ReadPictureForColours(path, true, &stop);
+        EXPECT_TRUE(read.stopped) << name;
+        EXPECT_TRUE(read.pixels.empty()) << name;
+        EXPECT_FALSE(read.fault.isEmpty()) << name;
+        // Not stopped, the same file is read.
+        EXPECT_FALSE(ReadPictureForColours(path).stopped) << name;
+    }
+    const PictureForColours pasted = PictureImageForColours(large, true, &stop);
+    EXPECT_TRUE(pasted.stopped);
+    EXPECT_TRUE(pasted.pixels.empty());
+    EXPECT_TRUE(AreaAveragedPixels(large, PicturePixelTarget, &stop).empty());
+}
+
 TEST(PicturePixels, FilesThatAreNoPictureGiveOneFrenchLine)
 {
     QTemporaryDir dir;
@@ -174,6 +240,12 @@ TEST(PicturePixels, FilesThatAreNoPictureGiveOneFrenchLine)
     };
     const QByteArray png = encoded("png");
     const QByteArray jpeg = encoded("jpg");
+    // Large enough to be decoded scaled by libwebp.
+    const QString largeWebp = dir.filePath("large.webp");
+    ASSERT_TRUE(QImageWriter(largeWebp).write(Bands(Logo, 1200, 900)));
+    QFile webpFile(largeWebp);
+    ASSERT_TRUE(webpFile.open(QIODevice::ReadOnly));
+    const QByteArray webp = webpFile.readAll();
     QImage clear(20, 20, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
     clear.save(dir.filePath("clear.png"));
@@ -186,6 +258,7 @@ TEST(PicturePixels, FilesThatAreNoPictureGiveOneFrenchLine)
         {write("empty.png", {}), "vide"},
         {write("cut.png", png.left(png.size() / 2)), "tronqué"},
         {write("cut.jpg", jpeg.left(jpeg.size() / 2)), "tronqué"},
+        {write("cut.webp", webp.left(webp.size() / 2)), "tronqué"},
         {write("words.png", "Ce n'est pas une image.\n"), "pas une image"},
         {dir.filePath("clear.png"), "transparent"},
     };

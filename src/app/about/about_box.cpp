@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The About box: its window, its handlers, and the main window's "?" button.
+// The About box: its window and its handlers.
 #include "app/about/about_box.h"
 
-#include "app/keyboard/accessible_names.h"
 #include "app/about/contact_link.h"
-#include "app/window/depart.h"
 #include "app/shared/globals.h"
 #include "app/about/help_page.h"
-#include "app/keyboard/keyboard_routes.h"
 #include "app/style/light_palette.h"
 #include "model/unscramble.h"
 
@@ -44,8 +41,8 @@ void TAboutBox::setVisible(bool visible)
         built = true;
         BuildLayout();
         BindEvents();
-        NameControlsForAccessibility(*this);
-        AddAboutBoxKeyboardRoutes(*this);
+        NameControlsForAccessibility();
+        AddKeyboardRoutes();
         // Centred the first time; afterwards it comes back where it was left.
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         QGuiApplication::primaryScreen()->availableGeometry()));
@@ -98,9 +95,4 @@ QUrl ContactUrl(std::string_view key, std::string_view scrambled)
     const std::string target = Unscramble(key, scrambled);
     const std::string_view text = std::string_view(target).substr(0, target.find('\0'));
     return QUrl(QString::fromUtf8(text.data(), qsizetype(text.size())));
-}
-
-void TDepart::SpeedButton10Click(QObject*)
-{
-    if (AboutBox) AboutBox->exec();
 }

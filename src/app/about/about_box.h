@@ -58,6 +58,10 @@ protected:
 private:
     void BuildLayout();
     void BindEvents();
+    // The names that screen readers read for the box's controls.
+    void NameControlsForAccessibility();
+    // The contact link, reached by Tab after the box's buttons; the focus shows from the start.
+    void AddKeyboardRoutes();
 
     UrlOpener open;
     bool built = false;

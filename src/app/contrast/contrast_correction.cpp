@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/contrast/contrast_correction.h"
 
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
-#include "app/history/history.h"
 #include "app/recent/recent_compositions.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
+#include "app/shared/window_routines.h"
 #include "model/contrast_fix.h"
-#include "pictures/entry_colours.h"
 #include "pictures/mockup_contrast.h"
-#include "widgets/image.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,9 +14,9 @@
 
 namespace {
 
-std::vector<JudgedPair> JudgedNow(const TDepart& window)
+std::vector<JudgedPair> JudgedNow(const WindowRoutines& routines)
 {
-    return JudgeContrastPairs(MockupReportPairs(window.PreviewTemplates()), MockupReportColours(RoleColour));
+    return JudgeContrastPairs(MockupReportPairs(routines.templates()), MockupReportColours(routines.roleColours()));
 }
 
 bool Fails(const JudgedPair& judged) { return judged.level == ContrastLevel::Insufficient; }
@@ -33,10 +29,10 @@ QString PairName(const ContrastPair& pair)
                                   (pair.size == TextSize::Normal ? "texte courant" : "grand texte") + ")");
 }
 
-ContrastCorrectionCommand::ContrastCorrectionCommand(TDepart& window, UserQuestions& questions, QMenu* previewMenu)
-    : QObject(&window), window(window), questions(questions),
-      correctAll(
-          AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("Corriger les contrastes"))),
+ContrastCorrectionCommand::ContrastCorrectionCommand(WindowRoutines& routines, QMenu* previewMenu)
+    : QObject(routines.window()), routines(routines), questions(routines.questions()),
+      correctAll(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::Key_K),
+                                 QStringLiteral("Corriger les contrastes"))),
       pairs(new QMenu(QStringLiteral("Corriger une paire"), previewMenu))
 {
     connect(correctAll, &QAction::triggered, this, &ContrastCorrectionCommand::CorrectAll);
@@ -50,7 +46,7 @@ ContrastCorrectionCommand::ContrastCorrectionCommand(TDepart& window, UserQuesti
 void ContrastCorrectionCommand::ListFailingPairs()
 {
     pairs->clear();
-    for (const JudgedPair& judged : JudgedNow(window)) {
+    for (const JudgedPair& judged : JudgedNow(routines)) {
         if (!Fails(judged)) continue;
         const ContrastPair pair = judged.pair;
         connect(pairs->addAction(PairName(pair)), &QAction::triggered, this, [this, pair] { CorrectPair(pair); });
@@ -60,9 +56,10 @@ void ContrastCorrectionCommand::ListFailingPairs()
 
 void ContrastCorrectionCommand::CorrectAll()
 {
-    const std::vector<JudgedPair> judged = JudgedNow(window);
+    const std::vector<JudgedPair> judged = JudgedNow(routines);
     if (std::none_of(judged.begin(), judged.end(), Fails)) return;
     std::vector<ContrastPair> all;
+    all.reserve(judged.size());
     for (const JudgedPair& j : judged) all.push_back(j.pair);
     Apply(all, QStringLiteral("correction des contrastes"));
 }
@@ -70,14 +67,14 @@ void ContrastCorrectionCommand::CorrectAll()
 void ContrastCorrectionCommand::CorrectPair(const ContrastPair& pair)
 {
     std::vector<ContrastPair> asked{pair};
-    for (const JudgedPair& judged : JudgedNow(window))
+    for (const JudgedPair& judged : JudgedNow(routines))
         if (judged.pair.text == pair.text && !Fails(judged)) asked.push_back(judged.pair);
     Apply(asked, QStringLiteral("correction de %1").arg(PairName(pair)));
 }
 
 void ContrastCorrectionCommand::Apply(const std::vector<ContrastPair>& asked, const QString& text)
 {
-    const ContrastColours colours = MockupReportColours(RoleColour);
+    const ContrastColours colours = MockupReportColours(routines.roleColours());
     const std::vector<ContrastCorrection> corrections = CorrectContrasts(asked, colours);
     // A text that fails and has no correction: no lightness of its hue and chroma passes.
     std::vector<TRole> failing;
@@ -85,14 +82,14 @@ void ContrastCorrectionCommand::Apply(const std::vector<ContrastPair>& asked, co
         if (Fails(judged) && std::ranges::find(failing, judged.pair.text) == failing.end())
             failing.push_back(judged.pair.text);
     if (!corrections.empty()) {
-        RecordStep(window, text, [&] {
-            for (const ContrastCorrection& correction : corrections) {
-                window.FillRoleSwatch(correction.text, correction.to);
-                window.RoleSwatch(correction.text)->setToolTip(CodeString(EntryFromColourValue(correction.to)));
-            }
-            window.RenderPreview();
-        });
-        RememberShownComposition(window, RoleColour);
+        RoleColours corrected = routines.roleColours();
+        std::vector<TRole> roles;
+        for (const ContrastCorrection& correction : corrections) {
+            corrected[correction.text] = correction.to;
+            roles.push_back(correction.text);
+        }
+        routines.recordStep(text, [&] { routines.showRoleColours(corrected, roles); });
+        RememberShownComposition(*routines.window(), routines.roleColours());
     }
     if (corrections.size() < failing.size())
         questions.showMessage(QMessageBox::Information,

@@ -7,7 +7,7 @@
 
 class QAction;
 class QMenu;
-class TDepart;
+class WindowRoutines;
 struct UserQuestions;
 
 // "Corriger les contrastes" (Ctrl+K, in the preview's menu): every text of the mock-up that
@@ -17,7 +17,7 @@ struct UserQuestions;
 class ContrastCorrectionCommand : public QObject {
     Q_OBJECT
 public:
-    ContrastCorrectionCommand(TDepart& window, UserQuestions& questions, QMenu* previewMenu);
+    ContrastCorrectionCommand(WindowRoutines& routines, QMenu* previewMenu);
 
     void CorrectAll();
     // Corrects the text of `pair` so that it passes there and on its grounds that pass now.
@@ -27,10 +27,10 @@ public:
     QMenu* pairsMenu() const { return pairs; }
 
 private:
-    void Apply(const std::vector<ContrastPair>& pairs, const QString& text);
+    void Apply(const std::vector<ContrastPair>& asked, const QString& text);
     void ListFailingPairs();
 
-    TDepart& window;
+    WindowRoutines& routines;
     UserQuestions& questions;
     QAction* correctAll;
     QMenu* pairs;

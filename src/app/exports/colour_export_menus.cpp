@@ -7,6 +7,8 @@
 #include "app/shared/user_questions.h"
 #include "app/shared/window_routines.h"
 #include "model/colour_exports.h"
+#include "model/developer_formats.h"
+#include "pictures/mockup_contrast.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,16 +27,20 @@ struct ExportFormat {
     const char* filter;
     const char* suffix; // with its dot; appended to a chosen name that lacks it
     std::string (*write)(const std::string& title, const std::vector<NamedColour>& colours);
+    // Where a composition's file holds more than its five colours: its design tokens carry each
+    // role's scale and the dark variant, as "--export tokens" writes them. None: `write`.
+    std::string (*writeComposition)(const std::vector<RoleShades>& roles);
 };
 
 const ExportFormat ExportFormats[] = {
     {"Exporter en CSS…", "Copier comme CSS", "Feuilles de style CSS (*.css)", ".css",
-     [](const std::string&, const std::vector<NamedColour>& c) { return CssCustomProperties(c); }},
-    {"Exporter en palette GIMP…", "Copier comme palette GIMP", "Palettes GIMP (*.gpl)", ".gpl", &GimpPalette},
+     [](const std::string&, const std::vector<NamedColour>& c) { return CssCustomProperties(c); }, nullptr},
+    {"Exporter en palette GIMP…", "Copier comme palette GIMP", "Palettes GIMP (*.gpl)", ".gpl", &GimpPalette, nullptr},
     {"Exporter en jetons de design…", "Copier comme jetons de design", "Jetons de design (*.tokens.json)",
-     ".tokens.json", [](const std::string&, const std::vector<NamedColour>& c) { return DesignTokens(c); }},
+     ".tokens.json", [](const std::string&, const std::vector<NamedColour>& c) { return DesignTokens(c); },
+     &DesignTokensWithShades},
     {"Exporter en nuancier Adobe (ASE)…", nullptr, "Nuanciers Adobe Swatch Exchange (*.ase)", ".ase",
-     &AdobeSwatchExchange},
+     &AdobeSwatchExchange, nullptr},
 };
 
 QString ExportSaveName(const QString& chosen, const QString& suffix)
@@ -52,21 +58,34 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
         const char* fileName; // the name the dialog suggests, before its suffix
         std::function<std::string()> title;
         std::function<std::vector<NamedColour>()> colours;
+        std::function<std::vector<RoleShades>()> shades; // the composition's roles with their dark
+                                                         // colours and scales; none for the palette
     };
     const Source sources[] = {
-        {paletteMenu, "palette",
+        {paletteMenu,
+         "palette",
          [r = &routines] {
              const BaseColour base = r->baseColour();
              return PaletteExportTitle(base.hue, base.saturation, base.luminosity);
          },
-         [r = &routines] { return PaletteNamedColours(r->palette()); }},
+         [r = &routines] { return PaletteNamedColours(r->palette()); },
+         {}},
         {compositionMenu, "composition", [r = &routines] { return CompositionExportTitle(r->roleColours()); },
-         [r = &routines] { return CompositionNamedColours(r->roleColours()); }},
+         [r = &routines] { return CompositionNamedColours(r->roleColours()); },
+         [r = &routines] {
+             return CompositionShades(r->roleColours(), MockupDarkVariant(r->roleColours(), r->templates()));
+         }},
+    };
+    const auto textOf = [](const ExportFormat& format, const Source& source) {
+        return [&format, source] {
+            return format.writeComposition && source.shades ? format.writeComposition(source.shades())
+                                                            : format.write(source.title(), source.colours());
+        };
     };
     for (const Source& source : sources) {
         source.menu->addSeparator();
         for (const ExportFormat& format : ExportFormats) {
-            const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
+            const auto text = textOf(format, source);
             connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
                     [this, text, &format, name = source.fileName] {
                         // Titled and named as the web page's export is: the entry without its dots.
@@ -79,7 +98,7 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
         }
         for (const ExportFormat& format : ExportFormats) {
             if (!format.copyText) continue;
-            const auto text = [&format, source] { return format.write(source.title(), source.colours()); };
+            const auto text = textOf(format, source);
             connect(source.menu->addAction(QString::fromUtf8(format.copyText)), &QAction::triggered, this,
                     [text] { QGuiApplication::clipboard()->setText(QString::fromStdString(text())); });
         }
@@ -96,11 +115,12 @@ QFileDialog* ColourExportMenus::dialog()
 }
 
 void ColourExportMenus::exportFile(const QString& filter, const QString& suffix,
-                                   const std::function<QByteArray()>& write)
+                                   const std::function<QByteArray()>& write, QFileDialog* own)
 {
     UserQuestions& questions = routines.questions();
-    dialog()->setNameFilter(filter);
-    const QString chosen = questions.chooseFile(dialog());
+    QFileDialog* asking = own ? own : dialog();
+    asking->setNameFilter(filter);
+    const QString chosen = questions.chooseFile(asking);
     if (chosen.isEmpty()) return;
     const QString path = ExportSaveName(chosen, suffix);
     // A file that exists is asked about here, whether the dialog saw its name or not.

@@ -18,10 +18,12 @@ public:
     ColourExportMenus(WindowRoutines& routines, QMenu* paletteMenu, QMenu* compositionMenu);
 
     QFileDialog* dialog(); // made on first use, shown again with the last folder
-    // Asks for a file of `filter` in the export dialog (appending `suffix` to a name that
-    // lacks it), then writes what `write` gives there safely; a cancel writes nothing, a
-    // failure is shown in French. Other exports (the client sheet) write through it too.
-    void exportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write);
+    // Asks for a file of `filter` in the export dialog, or in `own` where an export has a
+    // dialog of its own (appending `suffix` to a name that lacks it), then writes what `write`
+    // gives there safely; a cancel writes nothing, a failure is shown in French. Other exports
+    // (the client sheet) write through it too.
+    void exportFile(const QString& filter, const QString& suffix, const std::function<QByteArray()>& write,
+                    QFileDialog* own = nullptr);
 
 private:
     WindowRoutines& routines;

@@ -3,10 +3,10 @@
 
 #include "app/exports/colour_export_menus.h"
 #include "app/files/composition_files.h"
-#include "app/window/depart.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/shared/user_questions.h"
+#include "app/shared/window_routines.h"
 #include "model/dark_variant.h"
 #include "pictures/mockup_contrast.h"
 
@@ -31,8 +31,6 @@ const TextFormat TextFormats[] = {
     {"Exporter en CSS clair et sombre avec nuances…", "Feuilles de style CSS (*.css)", ".css", &CssLightDark},
     {"Exporter en thème Tailwind CSS…", "Feuilles de style CSS (*.css)", ".css", &TailwindTheme},
     {"Exporter en partiel Sass…", "Partiels Sass (*.scss)", ".scss", &SassPartial},
-    {"Exporter en jetons de design avec nuances et variante sombre…", "Jetons de design (*.tokens.json)",
-     ".tokens.json", &DesignTokensWithShades},
 };
 
 struct FolderFormat {
@@ -47,9 +45,10 @@ const FolderFormat FolderFormats[] = {
 
 } // namespace
 
-std::vector<RoleShades> WindowCompositionShades(const TDepart& window)
+std::vector<RoleShades> WindowCompositionShades(const WindowRoutines& routines)
 {
-    return CompositionShades(RoleColour, DarkVariant(RoleColour, MockupTextPairs(window.PreviewTemplates())));
+    const RoleColours& colours = routines.roleColours();
+    return CompositionShades(colours, DarkVariant(colours, MockupTextPairs(routines.templates())));
 }
 
 std::optional<QString> WriteFolderFiles(const QString& folder, const std::vector<FolderFile>& files)
@@ -64,27 +63,27 @@ std::optional<QString> WriteFolderFiles(const QString& folder, const std::vector
     return std::nullopt;
 }
 
-DeveloperExports::DeveloperExports(TDepart& window, ColourExportMenus& exports, UserQuestions& questions,
+DeveloperExports::DeveloperExports(WindowRoutines& routines, ColourExportMenus& exports, UserQuestions& questions,
                                    QMenu* compositionMenu)
-    : QObject(&window), window(window), questions(questions)
+    : QObject(routines.window()), routines(routines), questions(questions)
 {
     compositionMenu->addSeparator();
     for (const TextFormat& format : TextFormats)
         connect(compositionMenu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
                 [this, &format, exports = &exports] {
                     exports->exportFile(format.filter, format.suffix, [this, &format] {
-                        return QByteArray::fromStdString(format.write(WindowCompositionShades(this->window)));
+                        return QByteArray::fromStdString(format.write(WindowCompositionShades(this->routines)));
                     });
                 });
     for (const FolderFormat& format : FolderFormats)
         connect(compositionMenu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
-                [this, &format] { exportFolder(format.write(WindowCompositionShades(this->window))); });
+                [this, &format] { exportFolder(format.write(WindowCompositionShades(this->routines))); });
 }
 
 QFileDialog* DeveloperExports::folderDialog()
 {
     if (!folderChooser) {
-        folderChooser = NewFileDialog(&window, QFileDialog::AcceptSave);
+        folderChooser = NewFileDialog(routines.window(), QFileDialog::AcceptSave);
         folderChooser->setFileMode(QFileDialog::Directory);
         folderChooser->setOption(QFileDialog::ShowDirsOnly);
         folderChooser->setDirectory(ProgramDir);

@@ -12,7 +12,7 @@
 class ColourExportMenus;
 class QFileDialog;
 class QMenu;
-class TDepart;
+class WindowRoutines;
 struct UserQuestions;
 
 // The composition for front-end and app builds, from the preview's menu: CSS with light and
@@ -22,21 +22,22 @@ struct UserQuestions;
 class DeveloperExports : public QObject {
     Q_OBJECT
 public:
-    DeveloperExports(TDepart& window, ColourExportMenus& exports, UserQuestions& questions, QMenu* compositionMenu);
+    DeveloperExports(WindowRoutines& routines, ColourExportMenus& exports, UserQuestions& questions,
+                     QMenu* compositionMenu);
 
     QFileDialog* folderDialog(); // made on first use
 
 private:
     void exportFolder(const std::vector<FolderFile>& files);
 
-    TDepart& window;
+    WindowRoutines& routines;
     UserQuestions& questions;
     QFileDialog* folderChooser = nullptr;
 };
 
 // The window's composition with its dark variant for the pairs the preview's report judges,
 // and each role's scale.
-std::vector<RoleShades> WindowCompositionShades(const TDepart& window);
+std::vector<RoleShades> WindowCompositionShades(const WindowRoutines& routines);
 
 // Writes `files` into `folder` (made, with the folders the paths name, where missing), each
 // safely; the first failure's French text, or nothing when all are written.

@@ -8,6 +8,7 @@
 #include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "model/mockup_page.h"
+#include "pictures/mockup_contrast.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -56,7 +57,8 @@ void MockupPageExport::exportPage()
     const QString path = PageSaveName(chosen);
     // A file that exists is asked about here, whether the dialog saw its name or not.
     if (QFileInfo::exists(path) && !questions.confirmReplace(path)) return;
-    if (const std::optional<QString> failure =
-            SaveFileAtomically(path, QByteArray::fromStdString(MockupPage(routines.roleColours()))))
+    if (const std::optional<QString> failure = SaveFileAtomically(
+            path, QByteArray::fromStdString(MockupPage(
+                      routines.roleColours(), MockupDarkVariant(routines.roleColours(), routines.templates())))))
         questions.showMessage(QMessageBox::Critical, *failure);
 }

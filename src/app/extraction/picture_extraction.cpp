@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/extraction/picture_extraction.h"
 
-#include "app/window/depart.h"
-#include "app/history/history.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
+#include "app/shared/window_routines.h"
 #include "widgets/up_down.h"
 #include "model/composition_text.h"
 #include "model/contrast.h"
@@ -65,15 +64,16 @@ QString DroppedPicture(const QMimeData* data)
 
 } // namespace
 
-QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours()> read, int greyHue,
-                              std::function<void(const PictureProposal&)> done)
+QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours(const std::atomic<bool>&)> read,
+                              int greyHue, const PictureStop& stop, std::function<void(const PictureProposal&)> done)
 {
-    QThread* thread = QThread::create([read = std::move(read), greyHue, receiver, done = std::move(done)] {
-        const PictureForColours picture = read();
+    QThread* thread = QThread::create([read = std::move(read), greyHue, stop, receiver, done = std::move(done)] {
+        const PictureForColours picture = read(*stop);
         PictureProposal result;
         result.shown = picture.shown;
         result.fault = picture.fault;
-        if (picture.fault.isEmpty()) {
+        result.stopped = picture.stopped || stop->load();
+        if (picture.fault.isEmpty() && !result.stopped) {
             result.colours = QuantisePicture(picture.pixels);
             result.proposal = ProposeRoles(result.colours, greyHue);
         }
@@ -84,12 +84,12 @@ QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours
     return thread;
 }
 
-void ApplyPictureProposal(TDepart& window, const RoleProposal& proposal)
+void ApplyPictureProposal(WindowRoutines& routines, const RoleProposal& proposal)
 {
     // The base colour and the five roles come back together with one "Annuler".
-    RecordStep(window, QStringLiteral("couleurs d’une image"), [&] {
-        window.SetBaseColour(proposal.base);
-        for (TRole role : CompositionRoleOrder) window.SetRoleColour(role, proposal.roles[role]);
+    routines.recordStep(QStringLiteral("couleurs d’une image"), [&] {
+        routines.setBaseColour(proposal.base);
+        for (TRole role : CompositionRoleOrder) routines.setRoleColour(role, proposal.roles[role]);
     });
 }
 
@@ -168,8 +168,8 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
     apply->setDefault(true);
 }
 
-PictureExtraction::PictureExtraction(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus)
-    : QObject(&window), window(window), questions(questions)
+PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus)
+    : QObject(routines.window()), routines(routines), window(*routines.window()), questions(questions)
 {
     QAction* action = AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
                                       QStringLiteral("Extraire d'une image…"));
@@ -181,7 +181,8 @@ PictureExtraction::PictureExtraction(TDepart& window, UserQuestions& questions, 
 
 PictureExtraction::~PictureExtraction()
 {
-    // A picture still being read is waited for: its thread must not outlive the window.
+    // A picture still being read is stopped and waited for: its thread must not outlive the window.
+    for (const PictureStop& stop : stops) *stop = true;
     for (const QPointer<QThread>& thread : running)
         if (thread) thread->wait();
 }
@@ -209,35 +210,44 @@ void PictureExtraction::chooseFile()
 
 void PictureExtraction::openFile(const QString& path)
 {
-    open([path] { return ReadPictureForColours(path, true); });
+    open([path](const std::atomic<bool>& stop) { return ReadPictureForColours(path, true, &stop); });
 }
 
 void PictureExtraction::openImage(const QImage& image)
 {
-    open([image] { return PictureImageForColours(image, true); });
+    open([image](const std::atomic<bool>& stop) { return PictureImageForColours(image, true, &stop); });
 }
 
-void PictureExtraction::open(std::function<PictureForColours()> read)
+void PictureExtraction::open(std::function<PictureForColours(const std::atomic<bool>&)> read)
 {
     if (current) current->reject();
     auto* dialog = new PictureColoursDialog(&window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     current = dialog;
-    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    connect(dialog, &QObject::destroyed, this, [this, dialog, stop] {
+        *stop = true;
         if (current == dialog) current = nullptr;
     });
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        if (const PictureProposal* p = dialog->proposal()) ApplyPictureProposal(window, p->proposal);
+        if (const PictureProposal* p = dialog->proposal()) ApplyPictureProposal(routines, p->proposal);
     });
+    // The dialog may be closed before the work ends (Escape, "Annuler"): the work is stopped
+    // and its result dropped.
+    connect(dialog, &QDialog::rejected, this, [stop] { *stop = true; });
     running.removeAll(nullptr);
-    // The dialog may be closed before the work ends (Escape, "Annuler"): the result is then dropped.
     QThread* thread =
-        StartPictureProposal(this, std::move(read), window.UDteinte->position(),
-                             [shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
-                                 if (shown) shown->showProposal(result);
+        StartPictureProposal(this, std::move(read), routines.baseColour().hue, stop,
+                             [this, shown = QPointer<PictureColoursDialog>(dialog)](const PictureProposal& result) {
+                                 if (result.stopped) ++stopped;
+                                 if (shown && !result.stopped) shown->showProposal(result);
                              });
     running.append(thread);
-    connect(thread, &QObject::destroyed, this, [this, thread] { running.removeAll(thread); });
+    stops.append(stop);
+    connect(thread, &QObject::destroyed, this, [this, thread, stop] {
+        running.removeAll(thread);
+        stops.removeAll(stop);
+    });
     dialog->open();
 }
 

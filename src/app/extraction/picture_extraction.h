@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -19,7 +21,7 @@ class QGridLayout;
 class QMenu;
 class QPushButton;
 class QThread;
-class TDepart;
+class WindowRoutines;
 struct UserQuestions;
 
 // The colours a picture proposes, as the dialog shows them once the work is done.
@@ -27,18 +29,23 @@ struct PictureProposal {
     QImage shown;
     PictureColours colours;
     RoleProposal proposal{};
-    QString fault; // one French line when the picture cannot be used
+    QString fault;        // one French line when the picture cannot be used
+    bool stopped = false; // the work was stopped before its end
 };
 
+// Set to stop the work on a picture: the reading ends soon after, and the result says so.
+using PictureStop = std::shared_ptr<std::atomic<bool>>;
+
 // The picture's colours worked out off the window's thread (`greyHue` starts a grey base
-// colour); `done` is then called on the thread of `receiver`, which must outlive the thread.
-// The thread is returned, running; it deletes itself when finished.
-QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours()> read, int greyHue,
-                              std::function<void(const PictureProposal&)> done);
+// colour); `read` is handed `stop` to watch. `done` is then called on the thread of
+// `receiver`, which must outlive the thread, stopped or not. The thread is returned,
+// running; it deletes itself when finished.
+QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours(const std::atomic<bool>&)> read,
+                              int greyHue, const PictureStop& stop, std::function<void(const PictureProposal&)> done);
 
 // Sets the base colour and the five roles a picture proposes through the window's own
 // routines, as one step.
-void ApplyPictureProposal(TDepart& window, const RoleProposal& proposal);
+void ApplyPictureProposal(WindowRoutines& routines, const RoleProposal& proposal);
 
 // "Extraire d'une image…": the picture, its colours with their shares, the proposed base
 // colour and roles with the contrast of typo on fond; "Appliquer" applies them, "Annuler"
@@ -74,7 +81,7 @@ private:
 class PictureExtraction : public QObject {
     Q_OBJECT
 public:
-    PictureExtraction(TDepart& window, UserQuestions& questions, const QList<QMenu*>& menus);
+    PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus);
     ~PictureExtraction() override;
 
     void chooseFile();
@@ -86,6 +93,8 @@ public:
 
     // Whether a picture is still being worked on.
     bool working() const;
+    // How many pictures' work was stopped before its end because its dialog closed (for tests).
+    int stoppedWork() const { return stopped; }
 
     // Whether a file's name says it is a picture Quillane reads.
     static bool IsPictureName(const QString& path);
@@ -94,10 +103,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void open(std::function<PictureForColours()> read);
+    void open(std::function<PictureForColours(const std::atomic<bool>&)> read);
 
-    TDepart& window;
+    WindowRoutines& routines;
+    QWidget& window;
     UserQuestions& questions;
     PictureColoursDialog* current = nullptr;
     QList<QPointer<QThread>> running;
+    QList<PictureStop> stops; // of the work running, set when its dialog closes or the window goes
+    int stopped = 0;
 };

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/history.h"
 
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
 #include "app/shared/window_action.h"
+#include "app/shared/window_routines.h"
 #include "model/base_colour.h"
-#include "pictures/entry_colours.h"
-#include "widgets/image.h"
-#include "widgets/up_down.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -81,10 +79,11 @@ QString StepName(const HistoryState& before, const HistoryState& after)
     return QStringLiteral("composition");
 }
 
-History::History(TDepart& window, const QList<QMenu*>& menus)
-    : QObject(&window), window(window), steps(this),
-      undo(AddWindowAction(&window, QKeySequence::Undo, QStringLiteral("Annuler"))),
-      redo(AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QStringLiteral("Rétablir")))
+History::History(WindowRoutines& routines, const QList<QMenu*>& menus)
+    : QObject(routines.window()), routines(routines), steps(this),
+      undo(AddWindowAction(routines.window(), QKeySequence::Undo, QStringLiteral("Annuler"))),
+      redo(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                           QStringLiteral("Rétablir")))
 {
     setObjectName(QStringLiteral("history"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -115,22 +114,20 @@ History::~History() { qApp->removeEventFilter(this); }
 
 HistoryState History::Current() const
 {
-    return {window.UDteinte->position(), window.UDsat->position(), window.UDlum->position(), RoleColour};
+    // The up-downs and the sliders show one base colour once an event chain has run.
+    const BaseColour base = routines.baseColour();
+    return {base.hue, base.saturation, base.luminosity, routines.roleColours()};
 }
 
 void History::Apply(const HistoryState& state)
 {
     const bool applyingBefore = applying;
     applying = true;
-    window.SetBaseColour({state.hue, state.saturation, state.luminosity});
-    bool rolesChanged = false;
-    for (int role = 0; role < RoleCount; ++role) {
-        if (RoleColour[role] == state.roles[role]) continue;
-        window.FillRoleSwatch(TRole(role), state.roles[role]);
-        window.RoleSwatch(TRole(role))->setToolTip(CodeString(EntryFromColourValue(state.roles[role])));
-        rolesChanged = true;
-    }
-    if (rolesChanged) window.RenderPreview();
+    routines.setBaseColour({state.hue, state.saturation, state.luminosity});
+    std::vector<TRole> changed;
+    for (int role = 0; role < RoleCount; ++role)
+        if (routines.roleColours()[role] != state.roles[role]) changed.push_back(TRole(role));
+    routines.showRoleColours(state.roles, changed);
     committed = Current();
     applying = applyingBefore;
 }
@@ -151,7 +148,7 @@ void History::Settle()
     settlePending = false;
     if (applying || recording) return;
     // A role being picked shows colours on the way; the pick is a step once it ends.
-    if (PickTarget != -1) return;
+    if (routines.picking()) return;
     const HistoryState now = Current();
     if (now == committed) return;
     const HistoryState before = committed;
@@ -176,12 +173,8 @@ void History::Record(const QString& text, const std::function<void()>& change)
 
 void History::Undo()
 {
-    if (PickTarget != -1) {
-        // Leaving a pick half-way: the role keeps the colour it had before.
-        window.FillRoleSwatch(TRole(PickTarget), SavedRoleColour);
-        window.EndPicking();
-        window.RenderPreview();
-    }
+    // Leaving a pick half-way: the role keeps the colour it had before.
+    if (routines.picking()) routines.undoPick();
     pendingMergeable = false;
     Settle();
     runGoesOn = false;

@@ -14,7 +14,7 @@
 class QAction;
 class QMenu;
 class QWidget;
-class TDepart;
+class WindowRoutines;
 
 // Undo and redo of the window's colours, as snapshots: a step holds the state before and
 // the state after, and undoing or redoing puts one of them back through the window's own
@@ -41,7 +41,7 @@ class History : public QObject {
     Q_OBJECT
 public:
     // Keys Ctrl+Z, Ctrl+Maj+Z and Ctrl+Y; "Annuler" and "Rétablir" at the end of `menus`.
-    History(TDepart& window, const QList<QMenu*>& menus);
+    History(WindowRoutines& routines, const QList<QMenu*>& menus);
     ~History() override;
 
     // One step named `text` for what `change` does; nothing when it changes nothing.
@@ -70,7 +70,7 @@ private:
     void SettleSoon(QObject* source, bool mergeable);
     void Push(const QString& text, const HistoryState& after, QObject* source, bool mergeable);
 
-    TDepart& window;
+    WindowRoutines& routines;
     QUndoStack steps;
     QAction* undo;
     QAction* redo;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard/accessible_names.h"
 
-#include "app/about/about_box.h"
 #include "app/shared/globals.h"
-#include "app/window/depart.h"
-#include "app/window/harmony_rows.h"
+
 #include "model/harmony.h"
 #include "model/palette.h"
 #include "widgets/accessibility.h"
@@ -71,47 +69,41 @@ const RoleNames Roles[RoleCount] = {
 
 const char* const FundamentalHues[] = {"rouge", "jaune", "vert", "cyan", "bleu", "magenta"};
 
-void NameBaseColourRows(TDepart& w)
+void NameBaseColourRows(const AccessibleControls& w)
 {
-    TrackBar* tracks[] = {w.Tteinte, w.Tsaturation, w.TLum};
-    Edit* edits[] = {w.Eteinte, w.Esat, w.Elum};
-    UpDown* upDowns[] = {w.UDteinte, w.UDsat, w.UDlum};
     for (int i = 0; i < 3; ++i) {
         const BaseRowNames& names = BaseRows[i];
-        tracks[i]->setAccessibleName(Utf8(names.row));
-        edits[i]->setAccessibleName(Utf8(names.row));
-        upDowns[i]->setAccessibleName(Utf8(names.row));
-        upDowns[i]->upArrow()->setAccessibleName(Utf8(names.increase));
-        upDowns[i]->downArrow()->setAccessibleName(Utf8(names.decrease));
+        w.tracks[i]->setAccessibleName(Utf8(names.row));
+        w.edits[i]->setAccessibleName(Utf8(names.row));
+        w.upDowns[i]->setAccessibleName(Utf8(names.row));
+        w.upDowns[i]->upArrow()->setAccessibleName(Utf8(names.increase));
+        w.upDowns[i]->downArrow()->setAccessibleName(Utf8(names.decrease));
     }
 }
 
-void NameButtons(TDepart& w)
+void NameButtons(const AccessibleControls& w)
 {
     const FixedName buttons[] = {
-        {w.SpeedButton8, "Couleurs complémentaires"},
-        {w.SpeedButton1, "Tirage aléatoire"},
-        {w.SpeedButton9, "Imprimer la palette"},
-        {w.SpeedButton10, "Afficher l'aide"},
-        {w.bcopy, "Copier le code HTML dans le presse-papier"},
-        {w.bSauveCompo, "Enregistrer la composition"},
-        {w.BoucrirCompo, "Charger une composition"},
-        {w.BcopieCompo, "Copier la composition dans le presse-papier"},
-        {w.BimprimeCompo, "Imprimer la composition"},
+        {w.complement, "Couleurs complémentaires"},
+        {w.random, "Tirage aléatoire"},
+        {w.printPalette, "Imprimer la palette"},
+        {w.about, "Afficher l'aide"},
+        {w.copyCode, "Copier le code HTML dans le presse-papier"},
+        {w.save, "Enregistrer la composition"},
+        {w.open, "Charger une composition"},
+        {w.copyComposition, "Copier la composition dans le presse-papier"},
+        {w.printComposition, "Imprimer la composition"},
     };
     for (const FixedName& button : buttons) button.control->setAccessibleName(Utf8(button.name));
-    SpeedButton* hues[] = {w.SpeedButton2, w.SpeedButton3, w.SpeedButton4,
-                           w.SpeedButton5, w.SpeedButton6, w.SpeedButton7};
-    for (SpeedButton* hue : hues) hue->setAccessibleName(Utf8("Teinte de base : ") + Utf8(FundamentalHues[hue->tag()]));
-    SpeedButton* roleButtons[] = {w.Bdominante, w.Btonique, w.btrois, w.Btypo, w.Bfond};
-    for (SpeedButton* button : roleButtons) button->setAccessibleName(Utf8(Roles[button->tag()].button));
+    for (SpeedButton* hue : w.hues)
+        hue->setAccessibleName(Utf8("Teinte de base : ") + Utf8(FundamentalHues[hue->tag()]));
+    for (SpeedButton* button : w.roleButtons) button->setAccessibleName(Utf8(Roles[button->tag()].button));
 }
 
-void NamePalette(TDepart& w)
+void NamePalette(const AccessibleControls& w)
 {
-    Shape* const shapes[] = {w.C0, w.C1, w.C2, w.C3, w.C4, w.C5, w.C6, w.C7, w.C8, w.C9, w.C10, w.C11};
     for (int k = 0; k < PaletteSize; ++k) {
-        Shape* shape = shapes[k];
+        Shape* shape = w.paletteShapes[k];
         SetAccessibleName(shape, QAccessible::Graphic, [shape, k] {
             const QString code = CodeOf(shape->brushColour());
             // While a role's eyedropper is armed the arrows bring the focus here: the name
@@ -123,34 +115,34 @@ void NamePalette(TDepart& w)
             return QStringLiteral("Couleur %1 de la palette : %2").arg(k + 1).arg(code);
         });
     }
-    StringGrid* grid = w.Tcode;
+    StringGrid* grid = w.codeGrid;
     grid->setAccessibleName(Utf8("Codes HTML de la palette"));
     SetAccessibleItemNames(
         grid, [grid](int row) { return QStringLiteral("Code %1 : %2").arg(row + 1).arg(grid->cell(row)); });
-    w.Label9->setAccessibleName(Utf8("Flèche du code à copier"));
-    SetAccessibleName(w.IM, QAccessible::Graphic, [] { return Utf8("Roue des couleurs de la palette"); });
-    SetAccessibleName(w.Image1, QAccessible::Graphic,
+    w.codeArrow->setAccessibleName(Utf8("Flèche du code à copier"));
+    SetAccessibleName(w.wheel, QAccessible::Graphic, [] { return Utf8("Roue des couleurs de la palette"); });
+    SetAccessibleName(w.wheelArrow, QAccessible::Graphic,
                       [] { return Utf8("Flèche : la teinte de base est en haut de la roue"); });
-    SetAccessibleName(w.Image2, QAccessible::Graphic,
+    SetAccessibleName(w.codesArrow, QAccessible::Graphic,
                       [] { return Utf8("Flèche : la teinte de base est la première couleur des codes HTML"); });
-    SetAccessibleName(w.Shape1, QAccessible::Border, {});
+    SetAccessibleName(w.wheelFrame, QAccessible::Border, {});
 }
 
-void NameHarmonies(TDepart& w)
+void NameHarmonies(const AccessibleControls& w)
 {
-    w.CB->setAccessibleName(Utf8("Présélections"));
-    w.LB->setAccessibleName(Utf8("Nuanciers"));
-    w.LB->verticalScrollBar()->setAccessibleName(Utf8("Défilement des nuanciers"));
-    w.SB->setAccessibleName(Utf8("Rangées du nuancier"));
-    w.SB->verticalScrollBar()->setAccessibleName(Utf8("Défilement des rangées"));
-    ListBox* schemes = w.LB;
-    for (THarmonyRow& row : HarmonyRows) {
+    w.presets->setAccessibleName(Utf8("Présélections"));
+    w.schemes->setAccessibleName(Utf8("Nuanciers"));
+    w.schemes->verticalScrollBar()->setAccessibleName(Utf8("Défilement des nuanciers"));
+    w.schemeRows->setAccessibleName(Utf8("Rangées du nuancier"));
+    w.schemeRows->verticalScrollBar()->setAccessibleName(Utf8("Défilement des rangées"));
+    ListBox* schemes = w.schemes;
+    for (const HarmonyRowShapes& row : w.harmonyRows) {
         // The bars are grounds for the eye: the swatches on them are what is read.
-        HideFromAccessibility(row.WhiteBar);
-        HideFromAccessibility(row.BlackBar);
+        HideFromAccessibility(row.whiteBar);
+        HideFromAccessibility(row.blackBar);
         for (int i = 0; i < HarmonyMaxSwatches; ++i) {
-            Shape* swatch = row.Swatches[i];
-            SetAccessibleName(swatch, QAccessible::Graphic, [schemes, swatch, r = row.Row, i] {
+            Shape* swatch = row.swatches[i];
+            SetAccessibleName(swatch, QAccessible::Graphic, [schemes, swatch, r = row.row, i] {
                 const int s = schemes->selectedRow();
                 const QString scheme = s >= 0 && s < HarmonySchemeCount ? Utf8(HarmonySchemes[s].name) : QString();
                 return QStringLiteral("%1, rangée %2, couleur %3 : %4")
@@ -163,37 +155,27 @@ void NameHarmonies(TDepart& w)
     }
 }
 
-void NameComposition(TDepart& w)
+void NameComposition(const AccessibleControls& w)
 {
     for (int r = 0; r < RoleCount; ++r) {
-        Image* swatch = w.RoleSwatch(TRole(r));
+        Image* swatch = w.roleSwatches[r];
         SetAccessibleName(swatch, QAccessible::Graphic, [swatch, r] {
             return Utf8(Roles[r].role) + QStringLiteral(" : ") + CodeOf(SwatchColour(swatch));
         });
     }
     // Its description stays the contrast report that its hint shows.
-    SetAccessibleName(w.SIm, QAccessible::Graphic, [] { return Utf8("Aperçu de la composition"); });
+    SetAccessibleName(w.preview, QAccessible::Graphic, [] { return Utf8("Aperçu de la composition"); });
 }
 
 } // namespace
 
-void NameControlsForAccessibility(TDepart& w)
+void NameControlsForAccessibility(const AccessibleControls& controls)
 {
-    SetAccessibleName(&w, QAccessible::Window, [&w] { return w.windowTitle(); });
-    NameBaseColourRows(w);
-    NameButtons(w);
-    NamePalette(w);
-    NameHarmonies(w);
-    NameComposition(w);
-}
-
-void NameControlsForAccessibility(TAboutBox& box)
-{
-    // The product name is painted in two halves around the wheel; it is read whole.
-    box.ProductName->setAccessibleName(QStringLiteral("Quillane"));
-    HideFromAccessibility(box.Label1);
-    SetAccessibleName(box.ProgramIcon, QAccessible::Graphic, [] { return Utf8("Logo de Quillane"); });
-    SetAccessibleName(box.Shape1, QAccessible::Border, {});
-    SetAccessibleName(box.Label3, QAccessible::Link, [label = box.Label3] { return label->text(); });
-    box.Button1->setAccessibleName(Utf8("Aide : ouvrir la page d'aide"));
+    SetAccessibleName(controls.window, QAccessible::Window,
+                      [window = controls.window] { return window->windowTitle(); });
+    NameBaseColourRows(controls);
+    NameButtons(controls);
+    NamePalette(controls);
+    NameHarmonies(controls);
+    NameComposition(controls);
 }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard/area_focus.h"
 
-#include "app/window/depart.h"
 #include "widgets/focus_frame.h"
-#include "widgets/image.h"
-#include "widgets/speed_button.h"
-#include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 
@@ -22,15 +19,14 @@ bool MenuKey(const QKeyEvent& key)
 
 } // namespace
 
-AreaFocus::AreaFocus(TDepart& window) : QObject(&window), w(window)
+AreaFocus::AreaFocus(QWidget& window, QWidget* after, const QList<QWidget*>& areas, const QWidget* clickFocused)
+    : QObject(&window), w(window)
 {
-    // After the last role button, in reading order; the swatches as their buttons go.
-    QWidget* const areas[] = {w.Tcode, w.IM, w.bb0, w.bb2, w.bb1, w.bb3, w.bb4, w.SIm};
-    QWidget* previous = w.Bfond;
+    QWidget* previous = after;
     for (QWidget* area : areas) {
         // The grid keeps the focus a click gives it; a click on the others is the
         // eyedropper's or does nothing, and leaves the focus where it was.
-        area->setFocusPolicy(area == w.Tcode ? Qt::StrongFocus : Qt::TabFocus);
+        area->setFocusPolicy(area == clickFocused ? Qt::StrongFocus : Qt::TabFocus);
         ShowFocusFrame(area);
         QWidget::setTabOrder(previous, area);
         previous = area;

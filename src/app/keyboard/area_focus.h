@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
 
-class TDepart;
+class QWidget;
 
 // The areas that have right-button menus take the keyboard focus too: Tab reaches the code
 // grid, the wheel, the role swatches and the preview after the window's buttons, each
@@ -12,11 +13,13 @@ class TDepart;
 class AreaFocus : public QObject {
     Q_OBJECT
 public:
-    explicit AreaFocus(TDepart& window);
+    // `areas` in the order Tab reaches them after `after`; of them, `clickFocused` alone keeps
+    // the focus a click gives it.
+    AreaFocus(QWidget& window, QWidget* after, const QList<QWidget*>& areas, const QWidget* clickFocused);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TDepart& w;
+    QWidget& w;
 };

@@ -3,7 +3,15 @@
 
 #include <QObject>
 
-class TDepart;
+#include <functional>
+
+class QWidget;
+
+// What the command keys run: each as the button that does the same runs it.
+struct KeyCommands {
+    std::function<void()> save, open, copyComposition, printComposition;
+    std::function<void()> help; // the help page, as the About box's "Aide" opens it
+};
 
 // The keys a desktop user expects for the composition's files and for the help: each runs
 // the handler of the button that does the same; F1 opens the help page as the About box's
@@ -11,5 +19,5 @@ class TDepart;
 class CommandShortcuts : public QObject {
     Q_OBJECT
 public:
-    explicit CommandShortcuts(TDepart& window);
+    CommandShortcuts(QWidget* window, const KeyCommands& commands);
 };

@@ -2,12 +2,8 @@
 #include "app/recent/recent_compositions.h"
 
 #include "app/files/composition_files.h"
-#include "app/window/depart.h"
-#include "app/shared/globals.h"
-#include "app/history/history.h"
+#include "app/shared/window_routines.h"
 #include "pictures/entry_colours.h"
-#include "widgets/image.h"
-#include "widgets/speed_button.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +17,7 @@
 namespace {
 
 // The most a list file can hold, and a little more to tell a longer one.
-constexpr qint64 ListReadLimit = 64 * 1024;
+constexpr qint64 ListReadLimit = qint64{64} * 1024;
 
 QIcon Swatches(const RoleColours& colours)
 {
@@ -52,16 +48,17 @@ QString RecentCompositions::FilePath()
            QStringLiteral("/compositions-recentes.txt");
 }
 
-RecentCompositions::RecentCompositions(TDepart& window, const QList<QMenu*>& menus)
-    : QObject(&window), window(window), recent(new QMenu(QStringLiteral("Compositions récentes"), &window))
+RecentCompositions::RecentCompositions(WindowRoutines& routines, QWidget* openButton, const QList<QMenu*>& menus)
+    : QObject(routines.window()), routines(routines),
+      recent(new QMenu(QStringLiteral("Compositions récentes"), routines.window()))
 {
     setObjectName(QStringLiteral("recentCompositions"));
     Load();
     for (QMenu* menu : menus) menu->addMenu(recent);
     // The Open button's right-button menu is this list.
-    window.BoucrirCompo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(window.BoucrirCompo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { recent->popup(this->window.BoucrirCompo->mapToGlobal(at)); });
+    openButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(openButton, &QWidget::customContextMenuRequested, this,
+            [this, openButton](const QPoint& at) { recent->popup(openButton->mapToGlobal(at)); });
     Fill();
 }
 
@@ -108,12 +105,8 @@ void RecentCompositions::Remember(const RoleColours& colours)
 
 void RecentCompositions::Apply(const RecentComposition& entry)
 {
-    RecordStep(window, QStringLiteral("composition récente"), [&] {
-        for (const TRole role : CompositionRoleOrder) {
-            window.FillRoleSwatch(role, entry.colours[role]);
-            window.RoleSwatch(role)->setToolTip(CodeString(EntryFromColourValue(entry.colours[role])));
-        }
-        window.RenderPreview();
+    routines.recordStep(QStringLiteral("composition récente"), [&] {
+        routines.showRoleColours(entry.colours, {CompositionRoleOrder.begin(), CompositionRoleOrder.end()});
     });
 }
 

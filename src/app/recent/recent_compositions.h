@@ -10,7 +10,7 @@
 
 class QMenu;
 class QWidget;
-class TDepart;
+class WindowRoutines;
 
 // "Compositions récentes": the last compositions saved, opened or corrected, kept in the
 // user's data folder in one small file written safely, offered with their five swatches and
@@ -20,7 +20,8 @@ class TDepart;
 class RecentCompositions : public QObject {
     Q_OBJECT
 public:
-    RecentCompositions(TDepart& window, const QList<QMenu*>& menus);
+    // `openButton` is the window's Open button, whose right-button menu the list becomes.
+    RecentCompositions(WindowRoutines& routines, QWidget* openButton, const QList<QMenu*>& menus);
 
     // Puts the composition on show first in the list and saves the list.
     void Remember(const RoleColours& colours);
@@ -38,7 +39,7 @@ private:
     void Load();
     void Fill();
 
-    TDepart& window;
+    WindowRoutines& routines;
     std::vector<RecentComposition> entries;
     QMenu* recent;
     QString setAside;

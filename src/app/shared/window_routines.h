@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Image;
 class Shape;
@@ -43,10 +44,26 @@ public:
     // What a feature may change.
     // A colour that comes in becomes the nearest base colour, as a pasted code does.
     virtual void takeBaseColour(const TPaletteEntry& colour) = 0;
+    // The base colour becomes `base` through the up-downs, each change as an arrow click runs it.
+    virtual void setBaseColour(const BaseColour& base) = 0;
     // A role shows `colour` as a pick does: swatch, hint, preview.
     virtual void setRoleColour(TRole role, unsigned colour) = 0;
+    // Each role of `roles`, in this order, shows its colour of `colours` in its swatch and
+    // hint; then the preview renders once. Nothing at all for no role.
+    virtual void showRoleColours(const RoleColours& colours, const std::vector<TRole>& roles) = 0;
     // The role being picked shows `colour`, and the picking ends as a pick from the wheel ends it.
     virtual void finishPick(unsigned colour) = 0;
+    // While a role is picked: it shows `colour` as the pointer over a palette square shows
+    // one (swatch, hint, preview); the pick goes on.
+    virtual void showPickedColour(unsigned colour) = 0;
+    // The pick ends as a click on the wheel ends it: the role keeps what it shows.
+    virtual void endPick() = 0;
+    // The pick ends as the pointer leaving for the window's background, then a click, ends
+    // it: the role shows again the colour it had before (swatch, hint, preview).
+    virtual void cancelPick() = 0;
+    // What "Annuler" does to a pick left half-way: the role's swatch gets back the colour it
+    // had before the pick, the picking ends and the preview renders.
+    virtual void undoPick() = 0;
     // `routine` runs after each render of the preview, for as long as `receiver` lives.
     virtual void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) = 0;
     // Opens the composition file at `path` as "Ouvrir" does once a file is chosen.

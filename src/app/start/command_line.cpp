@@ -56,6 +56,10 @@ struct Texts {
     const char* formatName;
     const char* output;
     const char* outputName;
+    const char* project;
+    const char* client;
+    const char* name;
+    const char* namesAlone;
 };
 
 constexpr Texts French = {
@@ -74,6 +78,10 @@ constexpr Texts French = {
     "format",
     "Où écrire l'export (un dossier pour android et ios)\u00a0; sans cela, la sortie standard.",
     "chemin",
+    "Avec --export pdf\u00a0: le projet nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
+    "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
+    "nom",
+    "--projet et --client ne s'emploient qu'avec --export pdf",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -91,6 +99,10 @@ constexpr Texts English = {
     "format",
     "Where to write the export (a folder for android and ios); without it, standard output.",
     "path",
+    "With --export pdf: the project the client sheet names; without it, a line to fill in by hand.",
+    "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
+    "name",
+    "--projet and --client go only with --export pdf",
 };
 
 } // namespace
@@ -160,8 +172,14 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         QString::fromUtf8(texts.formatName));
     const QCommandLineOption output(QStringLiteral("output"), QString::fromUtf8(texts.output),
                                     QString::fromUtf8(texts.outputName));
+    const QCommandLineOption project(QStringLiteral("projet"), QString::fromUtf8(texts.project),
+                                     QString::fromUtf8(texts.name));
+    const QCommandLineOption client(QStringLiteral("client"), QString::fromUtf8(texts.client),
+                                    QString::fromUtf8(texts.name));
     parser.addOption(exportFormat);
     parser.addOption(output);
+    parser.addOption(project);
+    parser.addOption(client);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
@@ -183,6 +201,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(json) && !parser.isSet(fromImage))
         return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
+    if ((parser.isSet(project) || parser.isSet(client)) && parser.value(exportFormat) != u"pdf")
+        return stop(1, program + separator + QString::fromUtf8(texts.namesAlone) + u'\n', true);
     if (parser.isSet(fromImage)) {
         request.fromImage = parser.value(fromImage);
         request.json = parser.isSet(json);
@@ -202,6 +222,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         request.exporting = true;
         request.exportFormat = parser.value(exportFormat);
         request.exportOutput = parser.value(output);
+        request.sheetProject = parser.value(project);
+        request.sheetClient = parser.value(client);
     }
     return request;
 }

@@ -18,6 +18,9 @@ struct CommandLine {
     bool exporting = false; // --export: write the composition in a format, no window
     QString exportFormat;
     QString exportOutput; // --output; empty: standard output
+    // --projet and --client: the names the client sheet (--export pdf) is for; empty: a line
+    // is left to write each by hand.
+    QString sheetProject, sheetClient;
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`; the

@@ -46,7 +46,8 @@ std::vector<RoleShades> ShadesOf(const RoleColours& roles)
 
 // The client sheet of a composition file, which holds no base colour: the palette is that of
 // the base colour nearest the dominante, as when the dominante is dropped on the window.
-QByteArray ClientSheetOf(const RoleColours& roles, int& argc, char* argv[])
+QByteArray ClientSheetOf(const RoleColours& roles, const QString& project, const QString& client, int& argc,
+                         char* argv[])
 {
     // Its text is set in fonts, which need a GUI application, here one without a screen.
     // Its warnings (no runtime folder, no screen) would only stand in the way of the one line
@@ -58,6 +59,8 @@ QByteArray ClientSheetOf(const RoleColours& roles, int& argc, char* argv[])
     const QGuiApplication application(argc, argv);
     const BaseColour base = NearestBaseColour(EntryFromColourValue(roles[roDominante]), 0);
     ClientSheet sheet;
+    sheet.project = project.simplified();
+    sheet.client = client.simplified();
     sheet.date = QDate::currentDate();
     sheet.hue = base.hue;
     sheet.saturation = base.saturation;
@@ -72,7 +75,8 @@ QByteArray ClientSheetOf(const RoleColours& roles, int& argc, char* argv[])
     return ClientSheetPdf(sheet, ClientSheetPageSize(paper.isEmpty() ? QLocale::system() : QLocale(paper)));
 }
 
-std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, int& argc, char* argv[])
+std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, const QString& project,
+                               const QString& client, int& argc, char* argv[])
 {
     const auto one = [](std::string text) { return std::vector<FolderFile>{{std::string(), std::move(text)}}; };
     if (format == u"css") return one(CssLightDark(ShadesOf(roles)));
@@ -84,8 +88,8 @@ std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, 
     if (format == u"gpl") return one(GimpPalette(CompositionExportTitle(roles), CompositionNamedColours(roles)));
     if (format == u"ase")
         return one(AdobeSwatchExchange(CompositionExportTitle(roles), CompositionNamedColours(roles)));
-    if (format == u"html") return one(MockupPage(roles));
-    return one(ClientSheetOf(roles, argc, argv).toStdString());
+    if (format == u"html") return one(MockupPage(roles, DarkVariant(roles, MockupTextPairs(DrawMockupTemplates()))));
+    return one(ClientSheetOf(roles, project, client, argc, argv).toStdString());
 }
 
 } // namespace
@@ -97,8 +101,8 @@ QStringList CommandLineExportFormats()
     return names;
 }
 
-int RunCommandLineExport(const QString& format, const QString& output, const QString& composition, int& argc,
-                         char* argv[])
+int RunCommandLineExport(const QString& format, const QString& output, const QString& composition,
+                         const QString& project, const QString& client, int& argc, char* argv[])
 {
     const Format* chosen = nullptr;
     for (const Format& f : Formats)
@@ -119,7 +123,7 @@ int RunCommandLineExport(const QString& format, const QString& output, const QSt
         DecodeCompositionFile(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())));
     if (!roles) return Fault(NotACompositionText() + QStringLiteral(" : ") + composition);
 
-    const std::vector<FolderFile> files = Render(format, *roles, argc, argv);
+    const std::vector<FolderFile> files = Render(format, *roles, project, client, argc, argv);
     if (output.isEmpty()) {
         std::fwrite(files.front().text.data(), 1, files.front().text.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : Fault(QStringLiteral("la sortie standard refuse l'écriture"));

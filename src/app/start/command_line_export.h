@@ -14,7 +14,8 @@ QStringList CommandLineExportFormats();
 // Reads `composition` and writes it as `format`: text formats to standard output when
 // `output` is empty, otherwise to the file `output` names; android and ios into the folder
 // `output` names; ase and pdf only to a file. A fault prints one French line on standard
-// error and writes nothing. Returns the exit code: 0, or 1 on a fault. `argc` and `argv`
+// error and writes nothing. Returns the exit code: 0, or 1 on a fault. The PDF, the client
+// sheet, names `project` and `client` (empty: a line to fill in by hand). `argc` and `argv`
 // start the fonts the PDF needs.
-int RunCommandLineExport(const QString& format, const QString& output, const QString& composition, int& argc,
-                         char* argv[]);
+int RunCommandLineExport(const QString& format, const QString& output, const QString& composition,
+                         const QString& project, const QString& client, int& argc, char* argv[]);

@@ -19,6 +19,14 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 
+// Hue, saturation, luminosity, in this order: the order in which every
+// handler visits them.
+const std::array<BaseColourRow, BaseColourRowCount> BaseColourRows = {{
+    {&TDepart::Tteinte, &TDepart::Eteinte, &TDepart::UDteinte, 34, 359, 30, 180, HueEditLow, HueEditHigh, true},
+    {&TDepart::Tsaturation, &TDepart::Esat, &TDepart::UDsat, 82, 100, 10, 75, LevelEditLow, LevelEditHigh, false},
+    {&TDepart::TLum, &TDepart::Elum, &TDepart::UDlum, 130, 100, 10, 75, LevelEditLow, LevelEditHigh, false},
+}};
+
 namespace {
 
 void ClearPresetUnlessApplying(QComboBox* presets)

@@ -7,7 +7,8 @@
 
 // One row of the base colour: a track bar, an edit and the up-down bound to it,
 // which always show one value. The table drives their creation, binding and tab
-// order, and the handlers that keep each row in step.
+// order, and the handlers that keep each row in step; it is defined beside those handlers
+// (base_colour_handlers.cpp).
 struct BaseColourRow {
     TrackBar* TDepart::*track;
     Edit* TDepart::*edit;

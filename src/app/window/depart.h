@@ -33,7 +33,7 @@ class UpDown;
 
 // The main window: every control of the layout, the handlers bound to them and the routines
 // they share. What the window offers beyond them lives in classes of its own, wired in one
-// place (app/window_features.h).
+// place (app/window/window_features.h).
 class TDepart : public QWidget {
     Q_OBJECT
 public:

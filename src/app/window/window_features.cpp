@@ -5,7 +5,7 @@
 #include "app/keyboard/area_focus.h"
 #include "app/keyboard/window_keys_in_edits.h"
 #include "app/exports/client_sheet_export.h"
-#include "app/exports/colour_copy_menus.h"
+#include "app/drag_drop_paste/colour_copy_menus.h"
 #include "app/drag_drop_paste/colour_drags.h"
 #include "app/drag_drop_paste/colour_drops.h"
 #include "app/exports/colour_export_menus.h"
@@ -14,6 +14,8 @@
 #include "app/drag_drop_paste/composition_drop.h"
 #include "app/shared/context_menus.h"
 #include "app/window/depart.h"
+#include "app/window/harmony_rows.h"
+#include "app/about/about_box.h"
 #include "app/contrast/contrast_correction.h"
 #include "app/history/history.h"
 #include "app/recent/recent_compositions.h"
@@ -26,7 +28,9 @@
 #include "app/shared/window_routines.h"
 #include "app/extraction/picture_extraction.h"
 #include "app/exports/developer_exports.h"
+#include "pictures/entry_colours.h"
 #include "widgets/image.h"
+#include "widgets/speed_button.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
 
@@ -50,11 +54,34 @@ public:
     UserQuestions& questions() const override { return depart.userQuestions(); }
 
     void takeBaseColour(const TPaletteEntry& colour) override { depart.TakeBaseColour(colour); }
+    void setBaseColour(const BaseColour& base) override { depart.SetBaseColour(base); }
     void setRoleColour(TRole role, unsigned colour) override { depart.SetRoleColour(role, colour); }
+    void showRoleColours(const RoleColours& colours, const std::vector<TRole>& roles) override
+    {
+        if (roles.empty()) return;
+        for (const TRole role : roles) {
+            depart.FillRoleSwatch(role, colours[role]);
+            depart.RoleSwatch(role)->setToolTip(CodeString(EntryFromColourValue(colours[role])));
+        }
+        depart.RenderPreview();
+    }
     void finishPick(unsigned colour) override
     {
         depart.ShowPickedColour(colour);
         depart.EndPicking();
+    }
+    void showPickedColour(unsigned colour) override { depart.ShowPickedColour(colour); }
+    void endPick() override { depart.IMClick(depart.IM); }
+    void cancelPick() override
+    {
+        depart.FormMouseMove(&depart);
+        depart.IMClick(depart.IM);
+    }
+    void undoPick() override
+    {
+        depart.FillRoleSwatch(TRole(PickTarget), SavedRoleColour);
+        depart.EndPicking();
+        depart.RenderPreview();
     }
     void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) override
     {
@@ -70,6 +97,50 @@ private:
     TDepart& depart;
 };
 
+// The role buttons, by TRole.
+std::array<SpeedButton*, RoleCount> RoleButtons(const TDepart& w)
+{
+    return {w.Bdominante, w.Btonique, w.btrois, w.Btypo, w.Bfond};
+}
+
+AccessibleControls AccessibleControlsOf(TDepart& w)
+{
+    AccessibleControls c{
+        &w,
+        {w.Tteinte, w.Tsaturation, w.TLum},
+        {w.Eteinte, w.Esat, w.Elum},
+        {w.UDteinte, w.UDsat, w.UDlum},
+        w.SpeedButton8,
+        w.SpeedButton1,
+        w.SpeedButton9,
+        w.SpeedButton10,
+        w.bcopy,
+        w.bSauveCompo,
+        w.BoucrirCompo,
+        w.BcopieCompo,
+        w.BimprimeCompo,
+        {w.SpeedButton2, w.SpeedButton3, w.SpeedButton4, w.SpeedButton5, w.SpeedButton6, w.SpeedButton7},
+        RoleButtons(w),
+        {w.C0, w.C1, w.C2, w.C3, w.C4, w.C5, w.C6, w.C7, w.C8, w.C9, w.C10, w.C11},
+        w.Tcode,
+        w.Label9,
+        w.IM,
+        w.Image1,
+        w.Image2,
+        w.Shape1,
+        w.CB,
+        w.LB,
+        w.SB,
+        {},
+        {w.bb0, w.bb1, w.bb2, w.bb3, w.bb4},
+        w.SIm};
+    for (int r = 0; r < HarmonyRowCount; ++r) {
+        const THarmonyRow& row = HarmonyRows[r];
+        c.harmonyRows[r] = {row.Row, row.WhiteBar, row.BlackBar, row.Swatches};
+    }
+    return c;
+}
+
 } // namespace
 
 void AddWindowFeatures(TDepart& window)
@@ -81,7 +152,13 @@ void AddWindowFeatures(TDepart& window)
                                   {window.RoleSwatch(TRole(0)), window.RoleSwatch(TRole(1)),
                                    window.RoleSwatch(TRole(2)), window.RoleSwatch(TRole(3)),
                                    window.RoleSwatch(TRole(4))}};
-    new CommandShortcuts(window);
+    new CommandShortcuts(&window, {[w = &window] { w->bSauveCompoClick(w->bSauveCompo); },
+                                   [w = &window] { w->BoucrirCompoClick(w->BoucrirCompo); },
+                                   [w = &window] { w->BcopieCompoClick(w->BcopieCompo); },
+                                   [w = &window] { w->BimprimeCompoClick(w->BimprimeCompo); },
+                                   [] {
+                                       if (AboutBox) AboutBox->OpenHelp();
+                                   }});
     // The order of the features is the order of their entries in the menus.
     const auto* menus = new ContextMenus(&window, window.Tcode, window.SIm, window.IM);
     auto* paste = new ColourPasteCommand(routines, menus->codeGrid);
@@ -92,7 +169,7 @@ void AddWindowFeatures(TDepart& window)
         &window);
     new ColourVisionView(routines, window.SIm, menus->preview);
     auto* exports = new ColourExportMenus(routines, menus->codeGrid, menus->preview);
-    new DeveloperExports(window, *exports, routines.questions(), menus->preview);
+    new DeveloperExports(routines, *exports, routines.questions(), menus->preview);
     new ScreenPickCommand(routines, {menus->wheel, menus->codeGrid, menus->preview});
     new ColourCopyMenus(routines, controls, menus->codeGrid);
     new ColourDrags(routines, controls);
@@ -100,15 +177,35 @@ void AddWindowFeatures(TDepart& window)
     new MockupPageExport(routines, {menus->preview, menus->codeGrid});
     new ShadesView(routines, {menus->preview, menus->codeGrid});
     new CompositionDrop(routines);
-    new ContrastCorrectionCommand(window, routines.questions(), menus->preview);
-    new RecentCompositions(window, {menus->preview});
-    new History(window, {menus->codeGrid, menus->preview, menus->wheel});
+    new ContrastCorrectionCommand(routines, menus->preview);
+    new RecentCompositions(routines, window.BoucrirCompo, {menus->preview});
+    new History(routines, {menus->codeGrid, menus->preview, menus->wheel});
     // After the composition's drop, so that a picture file dropped is taken here first.
-    auto* pictures = new PictureExtraction(window, routines.questions(), {menus->codeGrid, menus->preview});
+    auto* pictures = new PictureExtraction(routines, routines.questions(), {menus->codeGrid, menus->preview});
     paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
     // Names for screen readers, and a key for every command.
-    NameControlsForAccessibility(window);
-    new KeyboardRoutes(window);
-    new AreaFocus(window);
+    NameControlsForAccessibility(AccessibleControlsOf(window));
+    new KeyboardRoutes(routines, {window.SpeedButton8,
+                                  {window.SpeedButton2, window.SpeedButton3, window.SpeedButton4, window.SpeedButton5,
+                                   window.SpeedButton6, window.SpeedButton7},
+                                  window.SpeedButton1,
+                                  window.SpeedButton9,
+                                  window.SpeedButton10,
+                                  window.Tcode,
+                                  window.bcopy,
+                                  [w = &window] { w->TcodeMouseDown(w->Tcode); },
+                                  window.bSauveCompo,
+                                  window.BoucrirCompo,
+                                  window.BcopieCompo,
+                                  window.BimprimeCompo,
+                                  RoleButtons(window),
+                                  controls.roleSwatches,
+                                  window.Tteinte,
+                                  window.LB,
+                                  window.SB});
+    // After the last role button, in reading order; the swatches as their buttons go.
+    new AreaFocus(window, window.Bfond,
+                  {window.Tcode, window.IM, window.bb0, window.bb2, window.bb1, window.bb3, window.bb4, window.SIm},
+                  window.Tcode);
     new WindowKeysInEdits(window);
 }

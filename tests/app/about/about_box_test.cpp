@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/accessible_reach.h"
 #include "support/app_fixture.h"
 #include "support/deadline.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -289,6 +291,51 @@ TEST(HelpPagePath, ProgramFolderFirstThenTheInstalledCopy)
         {"root folder: one separator", "/", notInstalled.path(), "/aide/index.htm"},
     };
     for (const Case& c : cases) EXPECT_EQ(HelpPagePath(c.programDir, c.installedDir), c.expected) << c.what;
+}
+
+TEST(AboutBoxKeyboard, TheContactLinkComesAfterTheButtonsAndEnterOpensIt)
+{
+    TAboutBox box;
+    std::vector<QUrl> opened;
+    box.setOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, WaitDeadline));
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(box.focusWidget(), box.Label3);
+    const QImage linkFocused = box.Label3->grab().toImage();
+    QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(box.isVisible()) << "the box stays open, as after a click on the link";
+    QTest::keyClick(box.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(opened.size(), 2u);
+    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(box.focusWidget(), box.OKButton);
+    EXPECT_NE(box.Label3->grab().toImage(), linkFocused) << "the link shows its focus";
+}
+
+TEST_F(AboutBoxTest, ReadsItsNameWhole)
+{
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, WaitDeadline));
+    std::vector<QString> texts;
+    for (QAccessibleInterface* node : Reachable(box)) {
+        const QString name = node->text(QAccessible::Name);
+        if (!NeedsNoName(node->role())) {
+            EXPECT_FALSE(name.isEmpty()) << Describe(node).toStdString();
+        }
+        texts.push_back(name);
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillane"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "lane"), texts.end()) << "the name read in two halves";
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Quil"), texts.end());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box->Label3)->role(), QAccessible::Link);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box->Label3)->text(QAccessible::Name),
+              QString::fromUtf8("Ecrire à l'auteur"));
 }
 
 } // namespace

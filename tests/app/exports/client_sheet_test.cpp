@@ -6,16 +6,20 @@
 #include "support/save_answers.h"
 #include "support/run_tool.h"
 
+#include "app/exports/client_names.h"
 #include "app/exports/client_sheet_export.h"
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
+#include "model/dark_variant.h"
 #include "pictures/client_sheet.h"
 #include "pictures/mockup_contrast.h"
+#include "pictures/mockup_templates.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
@@ -44,6 +48,55 @@ private:
 
 class ClientSheetExports : public SavingTest {
 protected:
+    void SetUp() override
+    {
+        SavingTest::SetUp();
+        // The names are kept in a settings file of this test's own.
+        ASSERT_TRUE(settings.isValid());
+        feature<ClientSheetExport>().setSettingsFile(settingsFile());
+    }
+
+    QString settingsFile() const { return settings.filePath("quillane.conf"); }
+
+    // The dialog's two names, as the user finds them and types them.
+    static QLineEdit* nameEdit(QFileDialog* dialog, const char* name)
+    {
+        auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+    // Answers the next dialogs by typing `project` and `client` over what they show (noting
+    // first what that was) before giving `answer`.
+    void typeNames(const QString& project, const QString& client)
+    {
+        w().userQuestions().chooseFile = [this, project, client](QFileDialog* dialog) {
+            ++dialogs;
+            for (auto [name, typed, shown] :
+                 {std::tuple{"projet", project, &shownProject}, std::tuple{"client", client, &shownClient}}) {
+                QLineEdit* edit = nameEdit(dialog, name);
+                if (!edit) return QString();
+                EXPECT_TRUE(edit->isVisibleTo(dialog)) << name;
+                *shown = edit->text();
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                // Typed as a keyboard would enter it, accents included.
+                edit->insert(typed);
+            }
+            // QUILLANE_SHEET_DIALOG_SHOT=/path/shot.png keeps a picture of the first dialog as filled.
+            if (const QString shot = qEnvironmentVariable("QUILLANE_SHEET_DIALOG_SHOT");
+                !shot.isEmpty() && dialogs == 1) {
+                dialog->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, WaitDeadline));
+                EXPECT_TRUE(dialog->grab().save(shot));
+                dialog->hide();
+            }
+            return answer;
+        };
+    }
+
+    QTemporaryDir settings;
+    QString shownProject, shownClient;
+
     QAction* entry(QMenu* menu)
     {
         for (QAction* action : menu->actions())
@@ -63,15 +116,16 @@ protected:
         return QImage(stem + ".png").convertToFormat(QImage::Format_RGB888);
     }
 
-    // Every pixel of `picture`, drawn enlarged `scale` times at the sheet's resolution with
+    // Every pixel of `picture`, drawn on page `pageNumber` enlarged `scale` times at the sheet's resolution with
     // its corner at `box`'s, is seen in its colour at the middle of its square.
-    void expectPicture(const QString& pdf, const MmRect& box, const QImage& picture, int scale, const char* what)
+    void expectPicture(const QString& pdf, int pageNumber, const MmRect& box, const QImage& picture, int scale,
+                       const char* what)
     {
         // Twice the sheet's resolution: the middle of each square is well inside it.
         constexpr int factor = 2;
         const double left = qRound(box.left * SheetResolution / 25.4), top = qRound(box.top * SheetResolution / 25.4);
         const MmRect exact{left * 25.4 / SheetResolution, top * 25.4 / SheetResolution, box.width, box.height};
-        const QImage page = rendered(pdf, 2, SheetResolution * factor, exact);
+        const QImage page = rendered(pdf, pageNumber, SheetResolution * factor, exact);
         int wrong = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
@@ -105,7 +159,9 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
         QString::fromUtf8("Fiche client – couleurs de la page"),
         QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy"),
         QString::fromStdString(BaseColourLine(200, w().Tsaturation->position(), w().TLum->position(), Palette[0]))};
-    for (const auto& rows : {PaletteSheetRows(Palette, 200), RoleSheetRows(RoleColour)})
+    std::vector<SheetColourRow> palette = PaletteSheetRows(Palette, 200), roles = RoleSheetRows(RoleColour);
+    AlignDecimalsAcross({&roles, &palette});
+    for (const auto& rows : {palette, roles})
         for (const SheetColourRow& row : rows) {
             expected << QString::fromStdString(row.name);
             for (const std::string& code : row.codes) expected << QString::fromStdString(code);
@@ -114,7 +170,8 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
         expected << QString::fromStdString(row.ratio);
     expected << QString::fromStdString(ContrastThresholds());
     // The contrasts in words on the first page, up to where the sentence may wrap.
-    const std::string summary = ContrastSummary(MockupContrastPairs(RoleColour, w().PreviewTemplates()));
+    const std::string summary =
+        ContrastSummary(ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())));
     expected << QString::fromStdString(summary.substr(0, summary.find(" bien") + 5));
     // pdftotext gives the no-break spaces of French punctuation back as plain ones.
     for (QString& words : expected) words.replace(QChar(0x00A0), u' ');
@@ -142,7 +199,8 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     const QPageSize a4(QPageSize::A4);
     const ClientSheetLayout layout = ClientSheetLayoutFor(
         a4, int(ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())).size()));
-    EXPECT_NE(RunTool("pdfinfo", {pdf}).indexOf(QRegularExpression(R"(Pages:\s+2\n)")), -1);
+    // The codes, the mock-up with its contrasts, the dark variant: three pages.
+    EXPECT_NE(RunTool("pdfinfo", {pdf}).indexOf(QRegularExpression(R"(Pages:\s+3\n)")), -1);
 
     // The first page at 100 dpi: each swatch's middle.
     const QImage first = rendered(pdf, 1, 100, {0, 0, layout.pageWidth, layout.pageHeight});
@@ -158,23 +216,50 @@ TEST_F(ClientSheetExports, EverySwatchAndPictureHasItsExactColours)
     expectSwatch(first, layout.baseSwatch, Palette[0], "base colour");
     // Where a reader of an A4 sheet finds them: the text column 15 mm from the page's left
     // edge, the swatches 26 mm into it and 14 mm wide, rows of 7 mm under a row of titles;
-    // the roles' first colour 71 mm from the top, the palette's first 129 mm.
-    for (const auto& [firstRowTop, rows] : {std::pair{71.0, RoleSheetRows(RoleColour)},
-                                            std::pair{129.0, PaletteSheetRows(Palette, w().Tteinte->position())}})
+    // the roles' first colour 76 mm from the top, under the names, the palette's first 132 mm.
+    for (const auto& [firstRowTop, rows] : {std::pair{76.0, RoleSheetRows(RoleColour)},
+                                            std::pair{132.0, PaletteSheetRows(Palette, w().Tteinte->position())}})
         for (int r = 0; r < int(rows.size()); ++r)
             expectSwatch(first, MmRect{41, firstRowTop + 7 * r, 14, 7}, rows[r].colour, rows[r].name);
     const QImage second = rendered(pdf, 2, 100, {0, 0, layout.pageWidth, layout.pageHeight});
     const std::vector<SheetColourRow> roles = RoleSheetRows(RoleColour);
-    for (int k = 0; k < RoleCount; ++k) expectSwatch(second, layout.legendSwatches[k], roles[k].colour, roles[k].name);
+    for (int k = 0; k < RoleCount; ++k)
+        expectSwatch(second, layout.light.legendSwatches[k], roles[k].colour, roles[k].name);
 
     // The mock-up and its views, each of their pixels a square of whole device pixels.
     const QImage mockup = expectedPreview();
-    expectPicture(pdf, layout.mockup, mockup, SheetMockupScale, "mock-up");
+    expectPicture(pdf, 2, layout.light.mockup, mockup, SheetMockupScale, "mock-up");
     for (int k = 0; k < SheetVisionCount; ++k) {
         QImage seen;
         SimulateColourVision(mockup, ColourVisionNames[k].vision, seen);
-        expectPicture(pdf, layout.visions[k], seen, SheetVisionScale, ColourVisionNames[k].name);
+        expectPicture(pdf, 2, layout.visions[k], seen, SheetVisionScale, ColourVisionNames[k].name);
     }
+
+    // The third page: the dark variant's colours beside its mock-up, whose buttons take the
+    // variant's grey and whose other fixed elements keep their own colours. On A4 the mock-up's
+    // corner lies 15 mm from the left edge and 42 mm from the top, under a paragraph; the
+    // swatches, 12 mm by 5, start 8 mm to its right, the first 53 mm from the top, one every 7 mm.
+    const double side = 185 * 5 * 25.4 / 300;
+    const ContrastColours dark = DarkVariant(RoleColour, MockupTextPairs(w().PreviewTemplates()));
+    const QImage third = rendered(pdf, 3, 100, {0, 0, layout.pageWidth, layout.pageHeight});
+    const std::vector<SheetColourRow> darkRoles = RoleSheetRows(dark.roles);
+    for (int k = 0; k < RoleCount; ++k)
+        expectSwatch(third, MmRect{15 + side + 8, 53.0 + 7 * k, 12, 5}, darkRoles[k].colour,
+                     "dark " + darkRoles[k].name);
+    MockupTemplates templates = w().PreviewTemplates();
+    QImage fix = templates.fix.copy();
+    const TPaletteEntry grey = EntryFromColourValue(dark.buttonGrey);
+    int faces = 0;
+    for (int y = 0; y < fix.height(); ++y)
+        for (int x = 0; x < fix.width(); ++x)
+            if (PixelAt(fix, x, y) == MockupButtonFace) {
+                SetPixel(fix, x, y, {std::uint8_t(grey.R), std::uint8_t(grey.G), std::uint8_t(grey.B)});
+                ++faces;
+            }
+    ASSERT_GT(faces, 0) << "the mock-up has buttons";
+    QImage darkMockup;
+    RenderMockup(darkMockup, dark.roles, templates, fix);
+    expectPicture(pdf, 3, MmRect{15, 42, side, side}, darkMockup, SheetMockupScale, "dark mock-up");
 }
 
 TEST_F(ClientSheetExports, TheMockUpIsFramedSoAWhiteGroundKeepsItsEdges)
@@ -200,6 +285,161 @@ TEST_F(ClientSheetExports, TheMockUpIsFramedSoAWhiteGroundKeepsItsEdges)
         const Rgb24 seen = PixelAt(around, around.width() / 2, around.height() / 2);
         for (int channel : {seen.r, seen.g, seen.b}) EXPECT_NEAR(channel, 0x40, 12) << edge.name;
     }
+}
+
+TEST_F(ClientSheetExports, TheProjectAndTheClientAreAskedPrintedFirstAndRemembered)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    WriteClientNames(settingsFile(), {});
+    typeNames(QString::fromUtf8("Refonte du site"), QString::fromUtf8("Atelier Lévêque"));
+    const QString pdf = exportSheet(menus().preview);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(shownProject, "") << "nothing given yet";
+    // On page 1, under the title, before any colour.
+    const QString first = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"}).simplified();
+    const qsizetype project = first.indexOf(QString::fromUtf8("Projet : Refonte du site"));
+    const qsizetype client = first.indexOf(QString::fromUtf8("Client : Atelier Lévêque"));
+    EXPECT_NE(project, -1) << first.toStdString();
+    EXPECT_NE(client, -1) << first.toStdString();
+    EXPECT_LT(project, first.indexOf(QString::fromUtf8("Couleurs des rôles")));
+    EXPECT_LT(client, first.indexOf(QString::fromUtf8("Couleurs des rôles")));
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QString::fromUtf8("Fiche client – Refonte du site")));
+
+    // The next export shows them again, and so does a window of another run.
+    typeNames(QString::fromUtf8("Refonte du site, deuxième version"), QString::fromUtf8("Atelier Lévêque"));
+    answer = dir.filePath("fiche2");
+    entry(menus().codeGrid)->trigger();
+    EXPECT_EQ(shownProject, QString::fromUtf8("Refonte du site"));
+    EXPECT_EQ(shownClient, QString::fromUtf8("Atelier Lévêque"));
+    window.reset();
+    window = std::make_unique<TDepart>();
+    window->show();
+    feature<ClientSheetExport>().setSettingsFile(settingsFile());
+    typeNames({}, {});
+    answer.clear(); // then cancelled
+    entry(menus().preview)->trigger();
+    EXPECT_EQ(shownProject, QString::fromUtf8("Refonte du site, deuxième version"));
+    EXPECT_EQ(shownClient, QString::fromUtf8("Atelier Lévêque"));
+}
+
+TEST_F(ClientSheetExports, AnEmptyNameLeavesALineToWriteItByHand)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    // On A4 the project's name sits 33 mm from the left edge and 27 mm from the top, the
+    // client's 7 mm lower, in boxes of 100 mm by 7; an empty one gets a grey line 1 mm above
+    // its box's bottom: 33 mm down for the project, 40 mm for the client.
+    struct Spot {
+        const char* what;
+        double x, y;
+    };
+    const Spot projectLine{"project's line", 120, 33}, clientLine{"client's line", 120, 40};
+    const auto greyAt = [&](const QString& pdf, const Spot& spot) {
+        const QImage around = rendered(pdf, 1, 600, {spot.x - 0.5, spot.y - 0.5, 1, 1});
+        const Rgb24 seen = PixelAt(around, around.width() / 2, around.height() / 2);
+        return (seen.r + seen.g + seen.b) / 3;
+    };
+    WriteClientNames(settingsFile(), {});
+    typeNames(QString::fromUtf8("Site de la boulangerie"), QString());
+    const QString pdf = exportSheet(menus().preview);
+    const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(Client :\s*\n)"))) << text.toStdString();
+    EXPECT_NEAR(greyAt(pdf, clientLine), 0x5C, 12) << "a line for the client";
+    EXPECT_NEAR(greyAt(pdf, projectLine), 0xFF, 12) << "a name given, no line";
+
+    typeNames(QString(), QString::fromUtf8("Boulangerie Martin"));
+    answer = dir.filePath("fiche2");
+    entry(menus().preview)->trigger();
+    const QString other = dir.filePath("fiche2.pdf");
+    EXPECT_NEAR(greyAt(other, projectLine), 0x5C, 12) << "a line for the project";
+    EXPECT_NEAR(greyAt(other, clientLine), 0xFF, 12) << "a name given, no line";
+    EXPECT_EQ(ReadClientNames(settingsFile()), (ClientNames{QString(), QString::fromUtf8("Boulangerie Martin")}));
+}
+
+TEST_F(ClientSheetExports, ALongNameIsCutWithAnEllipsisBeforeTheDate)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    const QString longName = QString::fromUtf8("Refonte complète du site ").repeated(8).trimmed();
+    typeNames(longName, QString::fromUtf8("Atelier Lévêque"));
+    const QString pdf = exportSheet(menus().preview);
+    const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
+    const QRegularExpressionMatch line =
+        QRegularExpression(QString::fromUtf8(R"(Projet :\s+(Refonte complète du site[^\n]*?)…\s+(.*)\n)")).match(text);
+    ASSERT_TRUE(line.hasMatch()) << text.toStdString();
+    EXPECT_TRUE(longName.startsWith(line.captured(1).trimmed())) << line.captured(1).toStdString();
+    EXPECT_LT(line.captured(1).size(), longName.size());
+    EXPECT_EQ(line.captured(2).trimmed(), date) << "the date keeps its place, clear of the name";
+    // The whole name is kept for the next sheet, cut only on paper.
+    EXPECT_EQ(ReadClientNames(settingsFile()).project, longName);
+}
+
+TEST_F(ClientSheetExports, TheSummaryCountsTheTextsOfThePageTwoTable)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    // A pale grey typo on white and a tonique near the dominante: some texts fail, some pass.
+    w().SetRoleColour(roTypo, 0x00AAAAAA);
+    w().SetRoleColour(roFond, 0x00FFFFFF);
+    w().SetRoleColour(roDominante, 0x00302010);
+    w().SetRoleColour(roTonique, 0x00403020);
+    const QString pdf = exportSheet(menus().preview);
+    const QString first = RunTool("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).simplified();
+    const QRegularExpressionMatch counted =
+        QRegularExpression(R"((\d+|Aucun) textes? sur (\d+) (?:ne )?se (?:lit|lisent) bien)").match(first);
+    ASSERT_TRUE(counted.hasMatch()) << first.toStdString();
+    const int passing = counted.captured(1) == "Aucun" ? 0 : counted.captured(1).toInt();
+    const int total = counted.captured(2).toInt();
+
+    // Page 2's table, as read: one line a text on a ground, starting with the text's name.
+    const QStringList second =
+        RunTool("pdftotext", {"-f", "2", "-l", "2", "-layout", pdf, "-"}).split('\n', Qt::SkipEmptyParts);
+    int rows = 0, failing = 0;
+    QString worst;
+    const QRegularExpression row(R"(^\s*(Typo|Tonique)\s{2,}(\S.*?)\s{2,}(\d+,\d:1)\s)");
+    for (const QString& line : second) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch()) continue;
+        ++rows;
+        if (line.contains("insuffisant")) ++failing;
+    }
+    ASSERT_GT(failing, 0) << "the composition fails somewhere";
+    ASSERT_LT(failing, rows) << "and passes somewhere";
+    EXPECT_EQ(total, rows) << first.toStdString();
+    EXPECT_EQ(passing, rows - failing) << first.toStdString();
+    // The least readable text the summary names is a failing row of the table, with its ratio.
+    const QRegularExpressionMatch named =
+        QRegularExpression(R"(le moins lisible : (Typo|Tonique) sur (.+?), contraste (\d+,\d:1), insuffisant)")
+            .match(first);
+    ASSERT_TRUE(named.hasMatch()) << first.toStdString();
+    bool found = false;
+    for (const QString& line : second) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch() && m.captured(1) == named.captured(1) && m.captured(2) == named.captured(2)) {
+            found = true;
+            EXPECT_EQ(m.captured(3), named.captured(3));
+            EXPECT_TRUE(line.contains("insuffisant")) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(found) << named.captured(0).toStdString();
+}
+
+TEST_F(ClientSheetExports, TheThirdPageShowsTheDarkVariantWithItsVerdicts)
+{
+    ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
+    const QString pdf = exportSheet(menus().preview);
+    const QString third = RunTool("pdftotext", {"-f", "3", "-l", "3", "-layout", pdf, "-"});
+    const ContrastColours dark = DarkVariant(RoleColour, MockupTextPairs(w().PreviewTemplates()));
+    EXPECT_TRUE(third.contains("Variante sombre de la page"));
+    for (const SheetColourRow& row : RoleSheetRows(dark.roles))
+        EXPECT_TRUE(third.contains(QString::fromStdString(row.codes[0]))) << row.name;
+    const std::vector<SheetContrastRow> rows =
+        ContrastSheetRows(JudgeContrastPairs(MockupTextPairs(w().PreviewTemplates()), dark));
+    const std::string summary = ContrastSummary(rows);
+    EXPECT_TRUE(third.simplified().contains(QString::fromStdString(summary.substr(0, summary.find(" bien") + 5))))
+        << summary;
+    for (const SheetContrastRow& row : rows)
+        EXPECT_TRUE(third.contains(QString::fromStdString(row.ratio))) << row.text << " " << row.ground;
+    EXPECT_TRUE(third.contains(QString::fromUtf8("page 3 sur 3")));
 }
 
 TEST_F(ClientSheetExports, TheFirstPageEndsWithAPlaceToApprove)

@@ -6,7 +6,9 @@
 
 #include "app/exports/colour_export_menus.h"
 
+#include "app/start/command_line_export.h"
 #include "model/colour_exports.h"
+#include "model/composition_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -46,14 +48,17 @@ std::map<QString, QString> ReadGimpPalette(const QString& text)
     return colours;
 }
 
-// name → "#RRGGBB", from design tokens whose sRGB components agree with their hex fallback.
-std::map<QString, QString> ReadTokens(const QByteArray& json)
+// name → "#RRGGBB", from design tokens whose sRGB components agree with their hex fallback: the
+// tokens at the top, or those of the group `group` ("sombre"); other groups are passed over.
+std::map<QString, QString> ReadTokens(const QByteArray& json, const QString& group = {})
 {
     QJsonParseError error;
-    const QJsonObject tokens = QJsonDocument::fromJson(json, &error).object();
+    QJsonObject tokens = QJsonDocument::fromJson(json, &error).object();
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    if (!group.isEmpty()) tokens = tokens[group].toObject();
     std::map<QString, QString> colours;
     for (auto it = tokens.begin(); it != tokens.end(); ++it) {
+        if (!it.value().toObject().contains("$value")) continue; // a group
         EXPECT_EQ(it.value().toObject()["$type"].toString(), "color");
         const QJsonObject value = it.value().toObject()["$value"].toObject();
         EXPECT_EQ(value["colorSpace"].toString(), "srgb");
@@ -112,6 +117,9 @@ TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
     run(menus().preview, "Exporter en jetons de design…");
     EXPECT_EQ(filters, QStringList{"Jetons de design (*.tokens.json)"});
     EXPECT_EQ(ReadTokens(Contents(answer)), compositionShown());
+    const std::map<QString, QString> dark = ReadTokens(Contents(answer), "sombre");
+    EXPECT_EQ(dark.size(), 5u);
+    EXPECT_NE(dark.at("fond"), compositionShown().at("fond")) << "the dark variant's, not the light colour again";
 
     answer = dir.filePath("compo.CSS");
     run(menus().preview, "Exporter en CSS…");
@@ -122,6 +130,37 @@ TEST_F(ColourExports, SavedFilesReadBackAsTheColoursShown)
     EXPECT_EQ(filters, QStringList{"Nuanciers Adobe Swatch Exchange (*.ase)"});
     EXPECT_EQ(Contents(dir.filePath("compo.ase")).toStdString(),
               AdobeSwatchExchange(CompositionExportTitle(RoleColour), CompositionNamedColours(RoleColour)));
+    EXPECT_TRUE(messages.empty());
+}
+
+// The composition's design tokens, saved or copied, are the bytes "quillane --export tokens" writes
+// of the same composition: each role, its dark colour and its scale. The palette's stay flat.
+TEST_F(ColourExports, CompositionTokensAreTheCommandLinesWithScalesAndDarkVariant)
+{
+    w().SetRoleColour(roDominante, 0x00A06020); // #2060A0
+    const QString composition = dir.filePath("compo.cmp");
+    QFile file(composition);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(EncodeCompositionFile(RoleColour)));
+    file.close();
+    int argc = 1;
+    char program[] = "quillane";
+    char* argv[] = {program, nullptr};
+    const QString byCommand = dir.filePath("ligne.tokens.json");
+    ASSERT_EQ(RunCommandLineExport("tokens", byCommand, composition, {}, {}, argc, argv), 0);
+    const QByteArray expected = Contents(byCommand);
+    const QJsonObject tokens = QJsonDocument::fromJson(expected).object();
+    EXPECT_TRUE(tokens.contains("sombre") && tokens.contains("nuances")) << expected.toStdString();
+
+    answer = dir.filePath("menu.tokens.json");
+    run(menus().preview, "Exporter en jetons de design…");
+    EXPECT_EQ(Contents(answer), expected);
+    run(menus().preview, "Copier comme jetons de design");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), expected);
+
+    answer = dir.filePath("palette.tokens.json");
+    run(menus().codeGrid, "Exporter en jetons de design…");
+    EXPECT_EQ(Contents(answer).toStdString(), DesignTokens(PaletteNamedColours(Palette)));
     EXPECT_TRUE(messages.empty());
 }
 

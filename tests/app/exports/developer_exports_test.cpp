@@ -10,8 +10,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -71,8 +69,6 @@ TEST_F(DeveloperExportMenus, TextFormatsHoldTheWindowsCompositionWithItsDarkVari
          "Feuilles de style CSS (*.css)", &CssLightDark},
         {"Exporter en thème Tailwind CSS…", "theme.css", "theme.css", "Feuilles de style CSS (*.css)", &TailwindTheme},
         {"Exporter en partiel Sass…", "_couleurs", "_couleurs.scss", "Partiels Sass (*.scss)", &SassPartial},
-        {"Exporter en jetons de design avec nuances et variante sombre…", "compo", "compo.tokens.json",
-         "Jetons de design (*.tokens.json)", &DesignTokensWithShades},
     };
     for (const Case& c : cases) {
         answer = dir.filePath(c.chosen);
@@ -80,10 +76,6 @@ TEST_F(DeveloperExportMenus, TextFormatsHoldTheWindowsCompositionWithItsDarkVari
         EXPECT_EQ(filters, QStringList{c.filter}) << c.entry;
         EXPECT_EQ(Contents(dir.filePath(c.saved)).toStdString(), c.write(expected())) << c.entry;
     }
-    // The dark colours are the variant's, not the light ones again.
-    const QJsonObject tokens = QJsonDocument::fromJson(Contents(dir.filePath("compo.tokens.json"))).object();
-    EXPECT_NE(tokens["sombre"].toObject()["fond"].toObject()["$value"].toObject()["hex"],
-              tokens["fond"].toObject()["$value"].toObject()["hex"]);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

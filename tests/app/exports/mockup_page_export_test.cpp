@@ -4,7 +4,9 @@
 #include "support/app_fixture.h"
 #include "support/save_answers.h"
 
+#include "model/dark_variant.h"
 #include "model/mockup_page.h"
+#include "pictures/mockup_contrast.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,7 +32,14 @@ QAction* PageEntry(QMenu* menu)
     return nullptr;
 }
 
-class MockupPageExportTest : public SavingTest {};
+class MockupPageExportTest : public SavingTest {
+protected:
+    // The page of the colours shown, with the dark variant made for the mock-up's text.
+    std::string page()
+    {
+        return MockupPage(RoleColour, DarkVariant(RoleColour, MockupTextPairs(w().PreviewTemplates())));
+    }
+};
 
 TEST_F(MockupPageExportTest, BothMenusAndTheKeyWriteThePageOfTheColoursShown)
 {
@@ -52,9 +61,11 @@ TEST_F(MockupPageExportTest, BothMenusAndTheKeyWriteThePageOfTheColoursShown)
         route.run();
         EXPECT_EQ(dialogs, before + 1) << route.name;
         EXPECT_EQ(filters, QStringList{"Pages web (*.html *.htm)"}) << route.name;
-        EXPECT_EQ(Contents(dir.filePath(route.written)).toStdString(), MockupPage(RoleColour)) << route.name;
+        EXPECT_EQ(Contents(dir.filePath(route.written)).toStdString(), page()) << route.name;
     }
-    EXPECT_NE(MockupPage(RoleColour).find("--tonique: #996633;"), std::string::npos);
+    EXPECT_NE(page().find("--tonique: #996633;"), std::string::npos);
+    // The page follows the reader's dark mode with the dark variant of the colours shown.
+    EXPECT_NE(page().find("@media (prefers-color-scheme: dark)"), std::string::npos);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(questions.empty());
 }

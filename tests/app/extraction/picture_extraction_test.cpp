@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -92,21 +96,68 @@ TEST_F(PictureExtractionTest, TheCommandIsInTheCodeGridAndPreviewMenus)
     }
 }
 
-TEST_F(PictureExtractionTest, EscapeClosesTheDialogAtOnceEvenWhileThePictureIsRead)
+TEST_F(PictureExtractionTest, EscapeClosesTheDialogAtOnceAndStopsTheWorkOnThePicture)
 {
     // A large picture, so that the work is still running when Escape comes.
     extraction().openImage(Logo(4000, 3000));
     PictureColoursDialog* dialog = extraction().dialog();
     ASSERT_NE(dialog, nullptr);
     const RoleColours before = RoleColour;
+    QElapsedTimer sinceEscape;
+    sinceEscape.start();
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible()) << "closed within the key press itself";
     EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
-    // The work that ends afterwards changes nothing.
+    // The work stops part-way rather than running to its end, and its result changes nothing.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !extraction().working(); }, Deadline));
+    RecordProperty("stop_ms", static_cast<int>(sinceEscape.elapsed()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().stoppedWork() == 1; }, Deadline));
     QApplication::processEvents();
     EXPECT_EQ(extraction().dialog(), nullptr);
     EXPECT_EQ(RoleColour, before);
+}
+
+TEST_F(PictureExtractionTest, TheWindowKeepsAnsweringWhileALargePictureIsWorkedOn)
+{
+    // A probe on the window's thread, every 10 ms, ticks while the work goes on: the work runs
+    // beside the window's events, not in their place. The longest gap between two ticks is
+    // recorded; on a loaded machine it follows the load, so picture_file_bench measures it.
+    const QImage large = Logo(4000, 3000);
+    const QString jpeg = dir.filePath("large.jpg");
+    ASSERT_TRUE(QImageWriter(jpeg).write(large));
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool longerThanATick; // on any machine: 12 megapixels averaged, then scaled for the dialog
+    };
+    const std::vector<Case> cases = {
+        {"a 12-megapixel JPEG file", [&] { extraction().openFile(jpeg); }, false},
+        {"a pasted 12-megapixel image", [&] { extraction().openImage(large); }, true},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        int ticksWhileWorking = 0;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+            if (extraction().working()) ++ticksWhileWorking;
+        });
+        clock.start();
+        probe.start();
+        c.open();
+        PictureColoursDialog* dialog = readyDialog();
+        ASSERT_NE(dialog, nullptr) << c.what;
+        longest = std::max(longest, clock.elapsed() - last);
+        RecordProperty(std::string("longest_gap_ms ") + c.what, static_cast<int>(longest));
+        if (c.longerThanATick) {
+            EXPECT_GT(ticksWhileWorking, 0) << c.what;
+        }
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
+    }
 }
 
 TEST_F(PictureExtractionTest, ADroppedPictureFileAndAPastedImageOpenTheDialog)

@@ -70,7 +70,10 @@ cp "$picture" image.png
 mkdir out
 bridge=()
 $menus && bridge=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
-env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb "${bridge[@]}" "$quillane" >"$work/quillane.log" 2>&1 &
+# What Quillane keeps between runs (the client sheet's names, the recent compositions) goes to
+# folders of the test's own, not the user's.
+env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  "${bridge[@]}" "$quillane" >"$work/quillane.log" 2>&1 &
 quillane_pid=$!
 pids+=($quillane_pid)
 main=$(main_window_of "$quillane_pid" '^Quillane$') || fail "the main window did not appear or take the focus"

@@ -2,10 +2,10 @@
 // What a screen reader finds in the two windows: every control it can reach has a
 // French name (and its value where it has one), and every colour code read in a name
 // is the code the control shows at that moment.
+#include "support/accessible_reach.h"
 #include "support/app_fixture.h"
 #include "support/deadline.h"
 
-#include "app/about/about_box.h"
 #include "app/window/harmony_rows.h"
 #include "model/harmony.h"
 #include "widgets/scroll_box.h"
@@ -22,39 +22,6 @@
 #include <vector>
 
 namespace {
-
-// Containers and decoration: read through their children, or not at all.
-bool NeedsNoName(QAccessible::Role role)
-{
-    return role == QAccessible::Client || role == QAccessible::Separator || role == QAccessible::Border;
-}
-
-// Every interface a screen reader reaches from `root`: shown ones, depth first.
-void Reach(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& reached)
-{
-    if (!node || node->state().invisible) return;
-    reached.push_back(node);
-    for (int i = 0; i < node->childCount(); ++i) Reach(node->child(i), reached);
-}
-
-std::vector<QAccessibleInterface*> Reachable(QWidget* window)
-{
-    std::vector<QAccessibleInterface*> reached;
-    Reach(QAccessible::queryAccessibleInterface(window), reached);
-    return reached;
-}
-
-QString Describe(QAccessibleInterface* node)
-{
-    QString path;
-    for (QAccessibleInterface* n = node; n; n = n->parent()) {
-        const QObject* object = n->object();
-        path.prepend(
-            QStringLiteral("/%1(%2)").arg(object ? object->metaObject()->className() : "item").arg(int(n->role())));
-        if (object && object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) break;
-    }
-    return path;
-}
 
 // The code a control shows, for a node whose name carries one.
 std::optional<QString> ShownCode(QAccessibleInterface* node)
@@ -185,26 +152,6 @@ TEST_F(Accessibility, EveryReachableControlIsNamedAndReadsTheCodeItShows)
         change();
         ExpectEveryControlNamedWithItsCode(&w(), situation);
     }
-}
-
-TEST_F(Accessibility, AboutBoxReadsItsNameWhole)
-{
-    auto* box = new TAboutBox(window.get());
-    box->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, WaitDeadline));
-    std::vector<QString> texts;
-    for (QAccessibleInterface* node : Reachable(box)) {
-        const QString name = node->text(QAccessible::Name);
-        if (!NeedsNoName(node->role())) {
-            EXPECT_FALSE(name.isEmpty()) << Describe(node).toStdString();
-        }
-        texts.push_back(name);
-    }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillane"), texts.end());
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), "lane"), texts.end()) << "the name read in two halves";
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Quil"), texts.end());
-    EXPECT_EQ(of(box->Label3)->role(), QAccessible::Link);
-    EXPECT_EQ(of(box->Label3)->text(QAccessible::Name), QString::fromUtf8("Ecrire à l'auteur"));
 }
 
 class ScreenReader : public Accessibility {

@@ -251,31 +251,6 @@ TEST_F(Keyboard, TheHarmonyBoxAndTheHueSliderShowTheirFocus)
     EXPECT_NE(w().SB->grab().toImage(), unfocused) << "the harmony box shows its focus, after a click too";
 }
 
-TEST(AboutBoxKeyboard, TheContactLinkComesAfterTheButtonsAndEnterOpensIt)
-{
-    TAboutBox box;
-    std::vector<QUrl> opened;
-    box.setOpener([&opened](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    });
-    box.show();
-    QApplication::setActiveWindow(&box);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box, WaitDeadline));
-    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(box.focusWidget(), box.Label3);
-    const QImage linkFocused = box.Label3->grab().toImage();
-    QTest::keyClick(box.focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(box.isVisible()) << "the box stays open, as after a click on the link";
-    QTest::keyClick(box.focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(opened.size(), 2u);
-    QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(box.focusWidget(), box.OKButton);
-    EXPECT_NE(box.Label3->grab().toImage(), linkFocused) << "the link shows its focus";
-}
-
 // The right-button menus' entries that the keyboard reaches through the Menu key (or
 // Shift+F10) on the focused area, and what each is seen to do.
 class MenuKeys : public Keyboard {

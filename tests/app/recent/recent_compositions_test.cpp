@@ -20,9 +20,18 @@ class Recent : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        // A fresh data folder for each test (the test main puts it apart from the user's).
-        QDir(QFileInfo(RecentCompositions::FilePath()).path()).removeRecursively();
+        // A data folder of this test's own: the test main puts the lists apart from the
+        // user's, but in one folder for every test, and tests run side by side open and
+        // correct compositions too.
+        homeBefore = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        ASSERT_TRUE(RecentCompositions::FilePath().startsWith(home.path()));
         MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        qputenv("HOME", homeBefore);
     }
     RecentCompositions& recent() { return feature<RecentCompositions>(); }
 
@@ -35,6 +44,8 @@ protected:
         return path;
     }
 
+    QTemporaryDir home;
+    QByteArray homeBefore;
     QTemporaryDir folder;
     int files = 0;
 };

@@ -63,6 +63,10 @@ TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
     const std::pair<QStringList, const char*> cases[] = {
         {Line({"--couleur"}), "quillane\u00a0: Option inconnue"},
         {Line({"a.cmp", "b.cmp"}), "quillane\u00a0: Un seul fichier à la fois\u00a0: a.cmp b.cmp\n"},
+        {Line({"--export", "css", "--projet", "Site", "a.cmp"}),
+         "quillane\u00a0: --projet et --client ne s'emploient qu'avec --export pdf\n"},
+        {Line({"--client", "Atelier", "a.cmp"}),
+         "quillane\u00a0: --projet et --client ne s'emploient qu'avec --export pdf\n"},
     };
     QTranslator qtFrench;
     const bool translated =
@@ -78,6 +82,24 @@ TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
         }
     }
     if (translated) QCoreApplication::removeTranslator(&qtFrench);
+}
+
+TEST(CommandLine, TheClientSheetNamesItsProjectAndClientOnlyWhenTold)
+{
+    const CommandLine named = ReadCommandLine(Line({"--export", "pdf", "--output", "f.pdf", "--projet",
+                                                    "Refonte du site", "--client", "Atelier Dupont", "compo.cmp"}),
+                                              true);
+    EXPECT_FALSE(named.exitCode.has_value()) << named.output.toStdString();
+    EXPECT_TRUE(named.exporting);
+    EXPECT_EQ(named.sheetProject, "Refonte du site");
+    EXPECT_EQ(named.sheetClient, "Atelier Dupont");
+    const CommandLine unnamed = ReadCommandLine(Line({"--export", "pdf", "--output", "f.pdf", "compo.cmp"}), true);
+    EXPECT_FALSE(unnamed.exitCode.has_value()) << unnamed.output.toStdString();
+    EXPECT_TRUE(unnamed.sheetProject.isEmpty());
+    EXPECT_TRUE(unnamed.sheetClient.isEmpty());
+    const QString help = ReadCommandLine(Line({"--help"}), true).output;
+    EXPECT_TRUE(help.contains("--projet <nom>")) << help.toStdString();
+    EXPECT_TRUE(help.contains("--client <nom>")) << help.toStdString();
 }
 
 TEST(CommandLine, TheFileToOpenIsMadeAbsoluteAndQtsOptionsAreLeftToQt)

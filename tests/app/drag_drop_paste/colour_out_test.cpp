@@ -4,7 +4,7 @@
 // and the role swatches, driven by real presses and moves.
 #include "support/app_fixture.h"
 
-#include "app/exports/colour_copy_menus.h"
+#include "app/drag_drop_paste/colour_copy_menus.h"
 #include "app/drag_drop_paste/colour_drags.h"
 #include "model/colour_notations.h"
 #include "widgets/speed_button.h"

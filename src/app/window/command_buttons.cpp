@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving, reading and copying the composition: the handlers run the dialogs
-// and hand the role colours to the files and texts of compositions.
+// The buttons that save, open, copy and print: saving, reading and copying the
+// composition, whose handlers run the dialogs and hand the role colours to the files and
+// texts of compositions; the two printed pages, the palette beside the presets and the
+// composition above the preview; and the "?" button that shows the About box.
 #include "app/window/depart.h"
 
+#include "app/about/about_box.h"
 #include "app/files/composition_files.h"
-#include "app/shared/globals.h"
 #include "app/history/history.h"
+#include "app/printing/print_job.h"
 #include "app/recent/recent_compositions.h"
+#include "app/shared/globals.h"
 #include "model/composition_text.h"
+#include "pictures/entry_colours.h"
+#include "pictures/print_pages.h"
+#include "widgets/image.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrinter>
 
 namespace {
 
@@ -71,3 +79,49 @@ void TDepart::OpenComposition(const QString& path)
 }
 
 void TDepart::BcopieCompoClick(QObject*) { clipboard->setText(QString::fromStdU16String(CompositionText(RoleColour))); }
+
+QPrinter* TDepart::PD()
+{
+    // Printer pixels at the printer's own resolution: a one-pixel outline is a hairline.
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return printer.get();
+}
+
+void TDepart::ReportPrintFailure(const std::optional<QString>& failure)
+{
+    if (failure) questions.showPrintFailure(*failure);
+}
+
+void TDepart::SpeedButton9Click(QObject*)
+{
+    if (!questions.choosePrinter(*PD())) return;
+    // The copy lives until the handler returns, whether the page went out or not.
+    PalettePage page{PrintedWheel(IM->picture()), {}, {}};
+    ++counts.wheelCopies;
+    for (int row = 0; row < PaletteSize; ++row) {
+        const TPaletteEntry& entry = Palette[row];
+        page.colours[row] = {std::uint8_t(entry.R), std::uint8_t(entry.G), std::uint8_t(entry.B)};
+        page.codes[row] = CodeString(entry);
+    }
+    ReportPrintFailure(PrintOnePage(*PD(), QStringLiteral("Quillane – palette"),
+                                    [&page](QPainter& painter, int width) { PaintPalettePage(painter, width, page); }));
+}
+
+void TDepart::BimprimeCompoClick(QObject*)
+{
+    if (!questions.choosePrinter(*PD())) return;
+    // The preview and the codes as they stand now, also in the middle of a pick.
+    CompositionPage page{SIm->picture(), QString::fromStdU16String(std::u16string(CompositionHeader)), {}};
+    for (int k = 0; k < PrintedRoleLineCount; ++k) {
+        const TRole role = CompositionRoleOrder[k];
+        page.roleLines[k] = QString::fromStdU16String(CompositionTextLine(role, RoleColour[role]));
+    }
+    ReportPrintFailure(
+        PrintOnePage(*PD(), QStringLiteral("Quillane – composition"),
+                     [&page](QPainter& painter, int width) { PaintCompositionPage(painter, width, page); }));
+}
+
+void TDepart::SpeedButton10Click(QObject*)
+{
+    if (AboutBox) AboutBox->exec();
+}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/exports/colour_copy_menus.h"
+#include "app/drag_drop_paste/colour_copy_menus.h"
 
 #include "app/shared/window_routines.h"
 #include "model/colour_notations.h"
