@@ -216,7 +216,6 @@ menu_exports=("$preview|Exporter en CSS…|.css" "$preview|Exporter en palette G
   "$preview|Exporter en jetons de design…|.tokens.json" "$preview|Exporter en nuancier Adobe (ASE)…|.ase"
   "$preview|Exporter en CSS clair et sombre avec nuances…|.css" "$preview|Exporter en thème Tailwind CSS…|.css"
   "$preview|Exporter en partiel Sass…|.scss"
-  "$preview|Exporter en jetons de design avec nuances et variante sombre…|.tokens.json"
   "$preview|Exporter en ressources Android…|/" "$preview|Exporter en catalogue de couleurs iOS…|/"
   "$palette|Exporter en CSS…|.css" "$palette|Exporter en palette GIMP…|.gpl"
   "$palette|Exporter en jetons de design…|.tokens.json" "$palette|Exporter en nuancier Adobe (ASE)…|.ase")
