@@ -14,12 +14,10 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // CTest lists the tests without any display: listing needs no application.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // The user's own folders stay untouched: lists the window keeps go to a test folder,
-    // inside a home of this process's own, so that tests run side by side never share the
-    // recent compositions or the remembered settings.
-    const QTemporaryDir home;
-    if (!home.isValid()) return 2;
-    qputenv("HOME", home.path().toLocal8Bit());
+    // Lists and settings the window keeps go to test folders of this process's own.
+    const QTemporaryDir folders;
+    if (!folders.isValid()) return 2;
+    UseFoldersOfItsOwn(folders);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
