@@ -206,6 +206,16 @@ menu_entry() {
 
 # A written file: `path` exists and is not empty.
 written() { wait_for test -s "$1" || fail "$2: $1 was not written"; }
+# A window of Quillane's own that came after a dialog (the picture's colours, a
+# question) shows, takes the keyboard and goes with key $1.
+answer_window() {
+  local key=$1 what=$2 window
+  wait_for one_other || fail "$what: did not show"$'\n'"$(describe)"
+  window=$(others)
+  wait_for active_is "$window" || fail "$what: did not get the keyboard"
+  xdotool key "$key"
+  wait_for none_other || fail "$what: stays after $key"$'\n'"$(describe)"
+}
 after_dialog() { none_other || fail "$1: a window of Quillane stays visible after the dialog"$'\n'"$(describe)"; }
 
 # The entries of the menus that save through a dialog, each with the control whose menu
@@ -223,8 +233,8 @@ menu_exports=("$preview|Exporter en CSS…|.css" "$preview|Exporter en palette G
 # Entry `n` of menu_exports from the menu of its control, its path typed fast; the
 # file it writes, or the files it writes in the folder chosen.
 fast_menu_export() {
-  local n=$1 round=$2 spec=${menu_exports[$1]} control entry suffix path what
-  control=${spec%%|*} spec=${spec#*|} entry=${spec%|*} suffix=${spec#*|}
+  local n=$1 round=$2 row=${menu_exports[$1]} control entry suffix path what
+  control=${row%%|*} row=${row#*|} entry=${row%|*} suffix=${row#*|}
   path="$work/out/menu-$n"
   what="round $round, $control: $entry"
   focus_by shift+Tab "$control" || fail "$what: Shift+Tab did not reach $control (last heard: $(focused))"
@@ -260,11 +270,7 @@ for round in $(seq "$rounds"); do
   # The picture's colours come in a window of their own, which Escape closes.
   open_dialog ctrl+shift+i "$what, Extraire d'une image"
   type_fast "$work/image.png" "$what, Extraire d'une image"
-  wait_for one_other || fail "$what: the picture's colours did not show"$'\n'"$(describe)"
-  colours=$(others)
-  wait_for active_is "$colours" || fail "$what: the picture's colours did not get the keyboard"
-  xdotool key Escape
-  wait_for none_other || fail "$what: the picture's colours stayed"$'\n'"$(describe)"
+  answer_window Escape "$what, the picture's colours"
   # The menus' entries share their dialogs: each is used in one round, a share a round.
   if $menus; then
     for ((n = round - 1; n < ${#menu_exports[@]}; n += rounds)); do fast_menu_export "$n" "$round"; done
@@ -277,11 +283,7 @@ done
 echo "old" >out/copie1.cmp
 open_dialog ctrl+s "replacing copie1"
 type_fast "$work/out/copie1" "replacing copie1"
-wait_for one_other || fail "replacing copie1: no question came"$'\n'"$(describe)"
-question=$(others)
-wait_for active_is "$question" || fail "replacing copie1: the question did not get the keyboard"
-xdotool key Return
-wait_for none_other || fail "replacing copie1: a window stays after the answer"$'\n'"$(describe)"
+answer_window Return "replacing copie1, the question"
 wait_for cmp -s compo.cmp out/copie1.cmp || fail "replacing copie1: the file was not replaced"
 
 # The last shortcut still reaches the window.
