@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -18,6 +19,11 @@ namespace {
 
 // The most a list file can hold, and a little more to tell a longer one.
 constexpr qint64 ListReadLimit = qint64{64} * 1024;
+
+// A write of the list takes milliseconds: a lock older than this was left by a run that died,
+// and a window waits this long for another's write before it writes anyway.
+constexpr int LockStaleMs = 10000;
+constexpr int LockWaitMs = 3000;
 
 QIcon Swatches(const RoleColours& colours)
 {
@@ -40,6 +46,16 @@ QString DateShown(const std::string& date)
     return at.isValid() ? at.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString::fromStdString(date);
 }
 
+// The entry's text, which screen readers read too: its date and its five codes in the order of
+// its swatches, so that compositions of the same minute read apart.
+QString EntryText(const RecentComposition& entry)
+{
+    QString text = DateShown(entry.date) + QStringLiteral(" :");
+    for (const TRole role : CompositionRoleOrder)
+        text += QLatin1Char(' ') + QString::fromStdString(CodeText(EntryFromColourValue(entry.colours[role])));
+    return text;
+}
+
 } // namespace
 
 QString RecentCompositions::FilePath()
@@ -55,6 +71,11 @@ RecentCompositions::RecentCompositions(WindowRoutines& routines, QWidget* openBu
     setObjectName(QStringLiteral("recentCompositions"));
     Load();
     for (QMenu* menu : menus) menu->addMenu(recent);
+    // What other windows added shows here too.
+    connect(recent, &QMenu::aboutToShow, this, [this] {
+        Load();
+        Fill();
+    });
     // The Open button's right-button menu is this list.
     openButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(openButton, &QWidget::customContextMenuRequested, this,
@@ -65,6 +86,7 @@ RecentCompositions::RecentCompositions(WindowRoutines& routines, QWidget* openBu
 void RecentCompositions::Load()
 {
     const QString path = FilePath();
+    entries.clear();
     if (!QFileInfo::exists(path)) return;
     const FilePrefix read = ReadFilePrefix(path, ListReadLimit + 1);
     std::optional<std::vector<RecentComposition>> list;
@@ -88,17 +110,24 @@ void RecentCompositions::Fill()
     recent->clear();
     if (!setAside.isEmpty()) recent->addAction(setAside)->setEnabled(false);
     for (const RecentComposition& entry : entries)
-        connect(recent->addAction(Swatches(entry.colours), DateShown(entry.date)), &QAction::triggered, this,
+        connect(recent->addAction(Swatches(entry.colours), EntryText(entry)), &QAction::triggered, this,
                 [this, entry] { Apply(entry); });
     if (entries.empty()) recent->addAction(QStringLiteral("Aucune composition récente"))->setEnabled(false);
 }
 
 void RecentCompositions::Remember(const RoleColours& colours)
 {
+    const QString path = FilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    // Other windows and runs write the list too: under the lock, the list as they left it is
+    // read again and this composition added to it, so that nothing they added is lost.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(LockStaleMs);
+    if (!lock.tryLock(LockWaitMs)) qWarning("La liste des compositions récentes est verrouillée ; elle est récrite.");
+    Load();
     ::RememberComposition(entries, {QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), colours});
-    QDir().mkpath(QFileInfo(FilePath()).path());
     if (const std::optional<QString> failure =
-            SaveFileAtomically(FilePath(), QByteArray::fromStdString(EncodeRecentCompositions(entries))))
+            SaveFileAtomically(path, QByteArray::fromStdString(EncodeRecentCompositions(entries))))
         qWarning("%s", qPrintable(*failure));
     Fill();
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -68,7 +69,12 @@ TEST_F(Recent, OpenedCompositionsSurviveARestartNewestFirst)
     const QList<QAction*> entries = recent().menu()->actions();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_FALSE(entries[1]->icon().isNull()) << "five swatches";
-    EXPECT_EQ(entries[1]->text().size(), 16) << "dd/MM/yyyy HH:mm";
+    // Read by screen readers too: the date, then the five codes in the swatches' order (fond first).
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d : "
+                                                  "#555555 #111111 #222222 #333333 #444444$"))
+                    .match(entries[1]->text())
+                    .hasMatch())
+        << entries[1]->text().toStdString();
 
     // Choosing one applies it as one step.
     const RoleColours start = RoleColour;
@@ -88,6 +94,28 @@ TEST_F(Recent, ACorrectionIsRememberedAndTheListHoldsFifty)
     for (unsigned i = 0; i < 60; ++i) recent().Remember({i, i, i, i, i});
     EXPECT_EQ(recent().list().size(), 50u);
     EXPECT_EQ(recent().list()[0].colours[roFond], 59u);
+}
+
+// Two windows, each started before the other wrote: what each remembers joins the list, and
+// each window's menu shows what the other added.
+TEST_F(Recent, TwoWindowsKeepWhatEachOtherAdded)
+{
+    const RoleColours first{0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0};
+    const RoleColours second{0x111111, 0x222222, 0x333333, 0x444444, 0x555555};
+    TDepart other;
+    auto* otherRecent = other.findChild<RecentCompositions*>();
+    ASSERT_TRUE(otherRecent);
+    recent().Remember(first);
+    otherRecent->Remember(second);
+    ASSERT_EQ(otherRecent->list().size(), 2u);
+    EXPECT_EQ(otherRecent->list()[0].colours, second);
+    EXPECT_EQ(otherRecent->list()[1].colours, first);
+    emit recent().menu()->aboutToShow();
+    EXPECT_EQ(recent().menu()->actions().size(), 2);
+    EXPECT_EQ(recent().list(), otherRecent->list());
+    window = std::make_unique<TDepart>(); // a restart
+    EXPECT_EQ(recent().list().size(), 2u);
+    EXPECT_FALSE(QFileInfo::exists(RecentCompositions::FilePath() + QStringLiteral(".lock"))) << "the lock is let go";
 }
 
 TEST_F(Recent, ADamagedListIsSetAsideWithAFrenchLine)
