@@ -6,6 +6,7 @@
 #include "pictures/preview.h"
 #include "model/dark_variant.h"
 #include "pictures/mockup_contrast.h"
+#include "widgets/accessibility.h"
 #include "widgets/image.h"
 
 #include <QAction>
@@ -27,6 +28,22 @@ ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview, QMe
     connect(darkAction, &QAction::triggered, this, &ColourVisionView::showDarkVariant);
     previewMenu->addActions(group->actions());
     routines.afterPreviewRender(this, [this] { showPreviewAsSeen(); });
+    // Its name says how it is shown; its description stays the contrast report its hint shows.
+    SetAccessibleName(preview, QAccessible::Graphic, [this] { return previewName(); });
+}
+
+QString ColourVisionView::previewName() const
+{
+    const QString name = QStringLiteral("Aperçu de la composition");
+    if (dark) return name + QStringLiteral(", variante sombre");
+    if (current == ColourVision::Normal) return name;
+    for (const ColourVisionName& entry : ColourVisionNames) {
+        if (entry.vision != current) continue;
+        const QString vision = QString::fromUtf8(entry.name).toLower();
+        const bool elided = QStringLiteral("aeiouéh").contains(vision.front());
+        return name + (elided ? QStringLiteral(", simulation d’") : QStringLiteral(", simulation de ")) + vision;
+    }
+    return name;
 }
 
 void ColourVisionView::setVision(ColourVision vision)
@@ -34,6 +51,7 @@ void ColourVisionView::setVision(ColourVision vision)
     current = vision;
     dark = false;
     showPreviewAsSeen();
+    AnnounceAccessibleChange(preview);
 }
 
 void ColourVisionView::showDarkVariant()
@@ -41,6 +59,7 @@ void ColourVisionView::showDarkVariant()
     current = ColourVision::Normal;
     dark = true;
     showPreviewAsSeen();
+    AnnounceAccessibleChange(preview);
 }
 
 void ColourVisionView::showPreviewAsSeen()

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QString>
 
 class QMenu;
 class Image;
@@ -23,6 +24,8 @@ public:
     // "Variante sombre": the preview in the composition's dark variant, as normal vision sees it.
     bool showsDarkVariant() const { return dark; }
     void showDarkVariant();
+    // "Aperçu de la composition", then how it is shown: ", variante sombre", ", simulation de protanopie".
+    QString previewName() const;
 
 private:
     void showPreviewAsSeen(); // after each render of the preview

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/contrast/contrast_correction.h"
 
+#include "app/announcements/change_sentences.h"
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/recent/recent_compositions.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
@@ -11,6 +13,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,8 +86,9 @@ void ContrastCorrectionCommand::Apply(const std::vector<ContrastPair>& asked, co
     for (const JudgedPair& judged : JudgeContrastPairs(asked, colours))
         if (Fails(judged) && std::ranges::find(failing, judged.pair.text) == failing.end())
             failing.push_back(judged.pair.text);
+    const RoleColours before = routines.roleColours();
     if (!corrections.empty()) {
-        RoleColours corrected = routines.roleColours();
+        RoleColours corrected = before;
         std::vector<TRole> roles;
         for (const ContrastCorrection& correction : corrections) {
             corrected[correction.text] = correction.to;
@@ -90,9 +96,20 @@ void ContrastCorrectionCommand::Apply(const std::vector<ContrastPair>& asked, co
         }
         routines.recordStep(text, [&] { routines.showRoleColours(corrected, roles); });
         RememberShownComposition(*routines.window(), routines.roleColours());
+        // Said to screen readers, whose focus stays where it was.
+        AnnounceToScreenReaders(routines.window(),
+                                text.left(1).toUpper() + text.mid(1) + QStringLiteral(" : ") +
+                                    RoleChangesSentence(before, routines.roleColours(), routines.templates()));
     }
-    if (corrections.size() < failing.size())
-        questions.showMessage(QMessageBox::Information,
-                              QStringLiteral("Aucune clarté de cette teinte ne donne un contraste suffisant "
-                                             "sur tous les fonds : changez la teinte ou les fonds."));
+    QStringList unfixable;
+    for (const TRole role : failing) {
+        if (std::ranges::any_of(corrections, [role](const ContrastCorrection& c) { return c.text == role; })) continue;
+        std::vector<ContrastGround> grounds;
+        for (const ContrastPair& pair : asked)
+            if (pair.text == role) grounds.push_back(pair.ground);
+        unfixable << QStringLiteral("Aucune clarté de la teinte de %1 ne donne un contraste suffisant %2 : "
+                                    "changez la teinte ou les fonds.")
+                         .arg(QString::fromStdString(ContrastTextName(role)), GroundsPhrase(grounds));
+    }
+    if (!unfixable.isEmpty()) questions.showMessage(QMessageBox::Information, unfixable.join(QLatin1Char('\n')));
 }

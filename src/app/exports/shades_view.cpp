@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/shades_view.h"
 
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/drag_drop_paste/colour_drags.h"
 #include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
@@ -16,7 +17,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -27,14 +30,34 @@ constexpr int RowCount = RoleCount + 1;
 constexpr std::array<const char*, RowCount> RowNames = {"Dominante", "Tonique", "3ème couleur",
                                                         "Typo",      "Fond",    "Couleur de base"};
 
-// One step of a scale: a click copies its code, a drag takes its colour out.
+// One step of a scale: a click copies its code, a drag takes its colour out. From the keyboard
+// the grid is one stop of Tab: the swatch that has the focus, the arrows move it to the
+// neighbouring step or row, and Ctrl+C or its menu's entry copies its code.
 class ShadeSwatch final : public QWidget {
 public:
-    ShadeSwatch(QWidget* parent, std::function<void(QWidget*, QMimeData*)>& startDrag)
-        : QWidget(parent), startDrag(startDrag)
+    ShadeSwatch(QWidget* parent, std::function<void(QWidget*, QMimeData*)>& startDrag, int row, int step)
+        : QWidget(parent), row(row), step(step), startDrag(startDrag)
     {
         setFixedSize(48, 32);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+    const int row, step; // in the view's grid
+    // Moves the focus by rows and steps; set by the view.
+    std::function<void(const ShadeSwatch&, int rows, int steps)> moveFocus;
+
+    void copyCode() const { QGuiApplication::clipboard()->setText(QString::fromStdString(CodeText(colour))); }
+    // Tab comes back to the swatch that had the focus last, and to no other.
+    void takeTabStop()
+    {
+        for (auto* other : parentWidget()->findChildren<ShadeSwatch*>()) other->setFocusPolicy(Qt::ClickFocus);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    void takeFocus()
+    {
+        takeTabStop();
+        setFocus(Qt::OtherFocusReason);
     }
 
     void showColour(const TPaletteEntry& shown, const QString& name)
@@ -55,6 +78,50 @@ protected:
         p.fillRect(rect(), FillColour(colour));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (hasFocus()) {
+            // The focus: a black and a white ring, one of which stands out on any swatch.
+            p.setPen(QPen(Qt::black, 2));
+            p.drawRect(rect().adjusted(2, 2, -2, -2));
+            p.setPen(QPen(Qt::white, 1));
+            p.drawRect(rect().adjusted(4, 4, -5, -5));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        takeTabStop();
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        struct Move {
+            int key, rows, steps;
+        };
+        static constexpr Move Moves[] = {
+            {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
+        if (event->matches(QKeySequence::Copy)) {
+            copyCode();
+            return;
+        }
+        if (!(event->modifiers() & ~Qt::KeypadModifier))
+            for (const Move& move : Moves)
+                if (event->key() == move.key) {
+                    if (moveFocus) moveFocus(*this, move.rows, move.steps);
+                    return;
+                }
+        QWidget::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu menu(this);
+        connect(menu.addAction(QStringLiteral("Copier le code %1").arg(QString::fromStdString(CodeText(colour)))),
+                &QAction::triggered, this, [this] { copyCode(); });
+        menu.exec(event->globalPos());
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -70,8 +137,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (press && event->button() == Qt::LeftButton)
-            QGuiApplication::clipboard()->setText(QString::fromStdString(CodeText(colour)));
+        if (press && event->button() == Qt::LeftButton) copyCode();
         press.reset();
     }
 
@@ -99,6 +165,18 @@ void ShadesView::open()
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    // A screen reader hears the first row as the view opens, then the swatch with the focus.
+    QStringList codes;
+    for (int s = 0; s < ScaleStepCount; ++s)
+        codes << QStringLiteral("%1 %2").arg(ScaleSteps[s]).arg(swatchAt(0, s)->accessibleName().section(' ', -1));
+    AnnounceToScreenReaders(
+        dialog,
+        QStringLiteral("Nuances, %1 : %2").arg(QString::fromUtf8(RowNames[0]), codes.join(QStringLiteral(", "))));
+}
+
+QWidget* ShadesView::swatchAt(int row, int step) const
+{
+    return dialog->findChild<QWidget*>(QStringLiteral("nuance-%1-%2").arg(row).arg(ScaleSteps[step]));
 }
 
 void ShadesView::build()
@@ -115,8 +193,13 @@ void ShadesView::build()
     for (int r = 0; r < RowCount; ++r) {
         grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), dialog), 2 * r + 1, 0, 2, 1);
         for (int s = 0; s < ScaleStepCount; ++s) {
-            auto* swatch = new ShadeSwatch(dialog, startDrag);
+            auto* swatch = new ShadeSwatch(dialog, startDrag, r, s);
             swatch->setObjectName(QStringLiteral("nuance-%1-%2").arg(r).arg(ScaleSteps[s]));
+            swatch->moveFocus = [this](const ShadeSwatch& from, int rows, int steps) {
+                const int row = std::clamp(from.row + rows, 0, RowCount - 1);
+                const int step = std::clamp(from.step + steps, 0, ScaleStepCount - 1);
+                static_cast<ShadeSwatch*>(swatchAt(row, step))->takeFocus();
+            };
             grid->addWidget(swatch, 2 * r + 1, s + 1, Qt::AlignCenter);
             auto* code = new QLabel(dialog);
             code->setObjectName(QStringLiteral("code-%1-%2").arg(r).arg(ScaleSteps[s]));
@@ -125,6 +208,8 @@ void ShadesView::build()
             grid->addWidget(code, 2 * r + 2, s + 1);
         }
     }
+    // The first step of the first row has the focus first.
+    static_cast<ShadeSwatch*>(swatchAt(0, 0))->takeFocus();
     // While the view is open it shows the composition the preview shows.
     routines.afterPreviewRender(dialog, [this] {
         if (dialog->isVisible()) refresh();
@@ -140,7 +225,7 @@ void ShadesView::refresh()
         for (int s = 0; s < ScaleStepCount; ++s) {
             const QString step = QStringLiteral("%1-%2").arg(r).arg(ScaleSteps[s]);
             const QString code = QString::fromStdString(CodeText(scale[s]));
-            static_cast<ShadeSwatch*>(dialog->findChild<QWidget*>(QStringLiteral("nuance-") + step))
+            static_cast<ShadeSwatch*>(swatchAt(r, s))
                 ->showColour(scale[s], QStringLiteral("%1 %2").arg(QString::fromUtf8(RowNames[r])).arg(ScaleSteps[s]));
             dialog->findChild<QLabel*>(QStringLiteral("code-") + step)->setText(code);
         }

@@ -17,7 +17,10 @@ class WindowRoutines;
 // step a swatch with its "#RRGGBB" code under it. A click on a swatch copies its code; a drag
 // takes its colour to another program as the window's other swatches do. The codes are
 // selectable text. The view follows the composition for as long as it is open. From the
-// preview's and the code grid's right-button menus and from Ctrl+Maj+N.
+// preview's and the code grid's right-button menus and from Ctrl+Maj+N. From the keyboard the
+// swatches are one stop of Tab, the arrows go from step to step and row to row, and Ctrl+C or
+// the swatch's menu copies the code of the one with the focus; opening the view tells screen
+// readers its first row.
 class ShadesView : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ private:
     void open();
     void build();
     void refresh();
+    QWidget* swatchAt(int row, int step) const; // step 0 is 50
 
     WindowRoutines& routines;
     QAction* openAction;

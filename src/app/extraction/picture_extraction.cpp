@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/extraction/picture_extraction.h"
 
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
@@ -130,6 +131,7 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
 {
     if (!shown.fault.isEmpty()) {
         status->setText(shown.fault);
+        AnnounceToScreenReaders(this, shown.fault);
         return;
     }
     result = shown;
@@ -166,6 +168,10 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
                      QString::fromStdString(ContrastText(p.typoOnFond, TextSize::Normal)));
     apply->setEnabled(true);
     apply->setDefault(true);
+    // Return applies from here on, and a screen reader hears what came, however late.
+    apply->setFocus(Qt::OtherFocusReason);
+    AnnounceToScreenReaders(this, QStringLiteral("%1 Couleur de base proposée : %2. %3. Entrée applique.")
+                                      .arg(status->text(), base->text(), verdict->text()));
 }
 
 PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus)

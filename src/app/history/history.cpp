@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/history.h"
 
+#include "app/announcements/change_sentences.h"
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "model/base_colour.h"
@@ -123,7 +125,7 @@ void History::Apply(const HistoryState& state)
 {
     const bool applyingBefore = applying;
     applying = true;
-    routines.setBaseColour({state.hue, state.saturation, state.luminosity});
+    routines.restoreBaseColour({state.hue, state.saturation, state.luminosity});
     std::vector<TRole> changed;
     for (int role = 0; role < RoleCount; ++role)
         if (routines.roleColours()[role] != state.roles[role]) changed.push_back(TRole(role));
@@ -149,11 +151,13 @@ void History::Settle()
     if (applying || recording) return;
     // A role being picked shows colours on the way; the pick is a step once it ends.
     if (routines.picking()) return;
+    const bool mergeable = pendingMergeable && !commandKeyRan;
+    commandKeyRan = false;
     const HistoryState now = Current();
     if (now == committed) return;
     const HistoryState before = committed;
     const bool baseOnly = before.roles == now.roles;
-    Push(StepName(before, now), now, pendingSource, pendingMergeable && baseOnly);
+    Push(StepName(before, now), now, pendingSource, mergeable && baseOnly);
 }
 
 void History::Record(const QString& text, const std::function<void()>& change)
@@ -178,7 +182,9 @@ void History::Undo()
     pendingMergeable = false;
     Settle();
     runGoesOn = false;
+    const HistoryState before = Current();
     steps.undo();
+    announce(QStringLiteral("Annulé"), before);
 }
 
 void History::Redo()
@@ -186,7 +192,20 @@ void History::Redo()
     pendingMergeable = false;
     Settle();
     runGoesOn = false;
+    const HistoryState before = Current();
     steps.redo();
+    announce(QStringLiteral("Rétabli"), before);
+}
+
+void History::announce(const QString& what, const HistoryState& before)
+{
+    const HistoryState after = Current();
+    if (after == before) return;
+    const auto base = [](const HistoryState& state) {
+        return BaseColour{state.hue, state.saturation, state.luminosity};
+    };
+    AnnounceToScreenReaders(routines.window(), ChangeSentence(what, base(before), base(after), before.roles,
+                                                              after.roles, routines.templates()));
 }
 
 void History::SettleSoon(QObject* source, bool mergeable)
@@ -215,6 +234,15 @@ bool History::eventFilter(QObject* watched, QEvent* event)
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) SettleSoon(watched, true);
         break;
     case QEvent::Wheel: SettleSoon(watched, true); break;
+    case QEvent::Shortcut:
+        // A command key (Ctrl+I, Alt+1...) while the focus is on a slider: what the arrows
+        // changed before it is a step of its own, and so is what the command changes, though
+        // its key's release reaches the slider as an arrow's does.
+        if (!applying && !recording) {
+            Settle();
+            commandKeyRan = true;
+        }
+        break;
     default: break;
     }
     return QObject::eventFilter(watched, event);

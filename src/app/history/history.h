@@ -69,6 +69,8 @@ protected:
 private:
     void SettleSoon(QObject* source, bool mergeable);
     void Push(const QString& text, const HistoryState& after, QObject* source, bool mergeable);
+    // Tells screen readers what an undo or a redo changed since `before`.
+    void announce(const QString& what, const HistoryState& before);
 
     WindowRoutines& routines;
     QUndoStack steps;
@@ -81,6 +83,7 @@ private:
     QObject* pendingSource = nullptr;
     bool pendingMergeable = false;
     bool runGoesOn = false;
+    bool commandKeyRan = false; // a command key changed the colours: its step joins no run
     QElapsedTimer clock;
 };
 

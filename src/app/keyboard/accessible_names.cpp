@@ -163,8 +163,7 @@ void NameComposition(const AccessibleControls& w)
             return Utf8(Roles[r].role) + QStringLiteral(" : ") + CodeOf(SwatchColour(swatch));
         });
     }
-    // Its description stays the contrast report that its hint shows.
-    SetAccessibleName(w.preview, QAccessible::Graphic, [] { return Utf8("Aperçu de la composition"); });
+    // The preview is named by the view that shows it (app/colour_vision), as it shows it.
 }
 
 } // namespace

@@ -46,6 +46,9 @@ public:
     virtual void takeBaseColour(const TPaletteEntry& colour) = 0;
     // The base colour becomes `base` through the up-downs, each change as an arrow click runs it.
     virtual void setBaseColour(const BaseColour& base) = 0;
+    // The base colour becomes `base` exactly, as undo brings it back: a hue of 0, which the
+    // up-downs raise to 1 and only the hue slider holds, stays 0.
+    virtual void restoreBaseColour(const BaseColour& base) = 0;
     // A role shows `colour` as a pick does: swatch, hint, preview.
     virtual void setRoleColour(TRole role, unsigned colour) = 0;
     // Each role of `roles`, in this order, shows its colour of `colours` in its swatch and

@@ -55,6 +55,12 @@ public:
 
     void takeBaseColour(const TPaletteEntry& colour) override { depart.TakeBaseColour(colour); }
     void setBaseColour(const BaseColour& base) override { depart.SetBaseColour(base); }
+    void restoreBaseColour(const BaseColour& base) override
+    {
+        depart.SetBaseColour(base);
+        // The hue slider moved to 0 runs the chain a drag to its end runs.
+        if (depart.Tteinte->position() != base.hue) depart.Tteinte->setPosition(base.hue);
+    }
     void setRoleColour(TRole role, unsigned colour) override { depart.SetRoleColour(role, colour); }
     void showRoleColours(const RoleColours& colours, const std::vector<TRole>& roles) override
     {

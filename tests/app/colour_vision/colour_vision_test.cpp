@@ -10,6 +10,7 @@
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -88,6 +89,26 @@ TEST_F(ColourVisionMenu, OneEntryOfSixIsChecked)
     EXPECT_EQ(checkedEntries(), QStringList{"Tritanopie"});
     entry("Vision normale")->trigger();
     EXPECT_EQ(checkedEntries(), QStringList{"Vision normale"});
+}
+
+// A screen reader reads how the preview is shown in its name.
+TEST_F(ColourVisionMenu, ThePreviewsNameSaysHowItIsShown)
+{
+    const struct {
+        const char* entry;
+        const char* name;
+    } cases[] = {
+        {"Variante sombre", "Aperçu de la composition, variante sombre"},
+        {"Protanopie", "Aperçu de la composition, simulation de protanopie"},
+        {"Achromatopsie", "Aperçu de la composition, simulation d’achromatopsie"},
+        {"Vision normale", "Aperçu de la composition"},
+    };
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(w().SIm);
+    for (const auto& c : cases) {
+        entry(c.entry)->trigger();
+        EXPECT_EQ(preview->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.entry;
+        EXPECT_EQ(preview->role(), QAccessible::Graphic);
+    }
 }
 
 TEST_F(ColourVisionMenu, ChangesWhatThePreviewShowsAndNothingElse)

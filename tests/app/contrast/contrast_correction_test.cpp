@@ -3,12 +3,16 @@
 // step that Ctrl+Z undoes; the grounds never move.
 #include "support/app_fixture.h"
 
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/contrast/contrast_correction.h"
 #include "app/history/history.h"
 #include "pictures/mockup_contrast.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,17 +66,46 @@ TEST_F(ContrastCorrectionTest, EachFailingPairHasItsOwnCorrection)
         << listed.join('|').toStdString();
 
     const unsigned typo = RoleColour[roTypo];
+    const QString tonique = QString::fromStdString(CodeText(EntryFromColourValue(RoleColour[roTonique])));
     command.pairsMenu()
         ->actions()
         .at(int(listed.indexOf(QStringLiteral("Tonique sur dominante (texte courant)"))))
         ->trigger();
     EXPECT_EQ(RoleColour[roTypo], typo) << "one pair's correction moves its own text only";
+    // A screen reader hears the role, its old and new codes, and the ratio it now has at its weakest.
+    double weakest = 21;
+    for (const JudgedPair& judged : MockupContrastPairs(RoleColour, w().PreviewTemplates()))
+        if (judged.pair.text == roTonique) weakest = std::min(weakest, judged.ratio);
+    EXPECT_TRUE(LastAnnouncement(&w()).startsWith(
+        QStringLiteral("Correction de Tonique sur dominante (texte courant) : Tonique passe de %1 à %2, contraste %3 (")
+            .arg(tonique, QString::fromStdString(CodeText(EntryFromColourValue(RoleColour[roTonique]))),
+                 QString::fromStdString(ContrastRatioText(weakest)))))
+        << LastAnnouncement(&w()).toStdString();
     for (const JudgedPair& judged : MockupContrastPairs(RoleColour, w().PreviewTemplates()))
         if (judged.pair.text == roTonique) {
             EXPECT_NE(judged.level, ContrastLevel::Insufficient) << PairName(judged.pair).toStdString();
         }
     emit menus().preview->aboutToShow();
     for (QAction* action : command.pairsMenu()->actions()) EXPECT_FALSE(action->text().startsWith("Tonique"));
+}
+
+// A text no lightness of its hue can fix: the message names it and the grounds it must pass on.
+TEST_F(ContrastCorrectionTest, WhatCannotBeFixedIsNamedWithItsGrounds)
+{
+    // A dark grey dominante on a white page: no text passes 4.5:1 on both, for a text light
+    // enough for the grey is too light for the white.
+    RecordStep(w(), QStringLiteral("essai"), [&] {
+        w().SetRoleColour(roFond, 0xFFFFFF);
+        w().SetRoleColour(roDominante, 0x595959);
+    });
+    QStringList said;
+    w().userQuestions().showMessage = [&](QMessageBox::Icon, const QString& text) { said << text; };
+    QTest::keyClick(&w(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(
+        QStringLiteral("Aucune clarté de la teinte de Typo ne donne un contraste suffisant sur fond de page")))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral(" : changez la teinte ou les fonds."))) << said[0].toStdString();
 }
 
 } // namespace

@@ -3,15 +3,18 @@
 // opened from both menus and its key, copied by a click, dragged out, and kept up to date.
 #include "support/app_fixture.h"
 
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/exports/shades_view.h"
 #include "model/colour_scales.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -132,6 +135,64 @@ TEST_F(ShadesViewTest, TheOpenViewFollowsTheComposition)
     EXPECT_EQ(swatch(roFond, 950)->accessibleName(),
               QStringLiteral("Fond 950 : ") + QString::fromStdString(expected[10]));
     EXPECT_EQ(codesShown(roTonique), codesOf(EntryFromColourValue(RoleColour[roTonique])));
+}
+
+// From the keyboard: the first swatch has the focus as the view opens and a screen reader hears
+// the first row; the arrows go from step to step and row to row; Ctrl+C and the swatch's menu
+// copy the code of the one with the focus; Tab never walks the sixty-six swatches.
+TEST_F(ShadesViewTest, TheSwatchesTakeTheFocusAndCopyFromTheKeyboard)
+{
+    w().SetRoleColour(roTonique, 0x00336699);
+    QTest::keyClick(&w(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(view());
+    // The view is the active window, as the window manager makes it: the main window's keys
+    // (its own Ctrl+C) are not at work there.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view(); }, 60000));
+    const auto focused = [this] { return view()->focusWidget(); };
+    EXPECT_EQ(focused(), swatch(roDominante, 50));
+    const auto dominante = codesShown(roDominante);
+    EXPECT_EQ(LastAnnouncement(view()),
+              QStringLiteral("Nuances, Dominante : 50 %1, 100 %2, 200 %3, 300 %4, 400 %5, 500 %6, 600 %7, 700 %8, "
+                             "800 %9, 900 %10, 950 %11")
+                  .arg(QString::fromStdString(dominante[0]), QString::fromStdString(dominante[1]),
+                       QString::fromStdString(dominante[2]), QString::fromStdString(dominante[3]),
+                       QString::fromStdString(dominante[4]), QString::fromStdString(dominante[5]),
+                       QString::fromStdString(dominante[6]), QString::fromStdString(dominante[7]),
+                       QString::fromStdString(dominante[8]), QString::fromStdString(dominante[9]),
+                       QString::fromStdString(dominante[10])));
+
+    const struct {
+        Qt::Key key;
+        int row, step;
+    } moves[] = {{Qt::Key_Right, roDominante, 100}, {Qt::Key_Right, roDominante, 200}, {Qt::Key_Down, roTonique, 200},
+                 {Qt::Key_Left, roTonique, 100},    {Qt::Key_Up, roDominante, 100},    {Qt::Key_Up, roDominante, 100}};
+    for (const auto& move : moves) {
+        QTest::keyClick(focused(), move.key);
+        EXPECT_EQ(focused(), swatch(move.row, move.step)) << move.row << " " << move.step;
+    }
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    QTest::keyClick(focused(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), codesShown(roTonique)[1]);
+
+    // The swatch's menu, opened from the keyboard, copies the same code.
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->actions().value(0)->text().toStdString(),
+                  "Copier le code " + codesOf(EntryFromColourValue(0x00336699))[1]);
+        menu->actions().value(0)->trigger();
+        menu->close();
+    });
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, {4, 4}, focused()->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(focused(), &byKey);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), codesShown(roTonique)[1]);
+
+    // One stop of Tab: it stays on the swatch last reached.
+    QWidget* reached = focused();
+    QTest::keyClick(reached, Qt::Key_Tab);
+    EXPECT_EQ(focused(), reached);
 }
 
 } // namespace

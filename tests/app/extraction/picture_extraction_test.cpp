@@ -3,6 +3,7 @@
 // dialog; its work runs off the window's thread, "Appliquer" sets the base colour and the
 // roles, Escape leaves everything as it was.
 #include "support/app_fixture.h"
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/drag_drop_paste/colour_paste_command.h"
 #include "app/extraction/picture_extraction.h"
 
@@ -198,6 +199,74 @@ TEST_F(PictureExtractionTest, APictureThatCannotBeReadSaysSoAndAppliesNothing)
         },
         Deadline));
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
+}
+
+// The proposal comes after the dialog shows: the focus goes to "Appliquer" then, so that Return
+// applies, and a screen reader is told what came.
+TEST_F(PictureExtractionTest, ReturnAppliesOnceTheProposalHasCome)
+{
+    extraction().openImage(Logo(400, 300));
+    PictureColoursDialog* dialog = extraction().dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, Deadline));
+    dialog = readyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->focusWidget(), dialog->applyButton());
+    const QString told = LastAnnouncement(dialog);
+    EXPECT_TRUE(told.contains(QStringLiteral("Couleur de base proposée : teinte "))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Typographie sur fond de page : "))) << told.toStdString();
+    const RoleProposal proposal = dialog->proposal()->proposal;
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(RoleColour, proposal.roles);
+    EXPECT_EQ(w().Tteinte->position(), proposal.base.hue);
+}
+
+// One Ctrl+Z after "Appliquer" brings back both the roles and the base colour as they were
+// just before it: after a middle-button drag of the hue slider to its end (hue 0, which only the
+// slider holds), and with a drag still held when the picture's step is made.
+TEST_F(PictureExtractionTest, OneUndoAfterAppliquerBringsBackRolesAndBaseColour)
+{
+    struct State {
+        RoleColours roles;
+        int hue, saturation, luminosity;
+        bool operator==(const State&) const = default;
+    };
+    const auto shownNow = [&] {
+        return State{RoleColour, w().Tteinte->position(), w().Tsaturation->position(), w().TLum->position()};
+    };
+    const QPoint middle(w().Tteinte->width() / 2, w().Tteinte->height() / 2);
+    const QPoint farLeft(-200, middle.y());
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "drag held" : "drag ended");
+        QTest::mousePress(w().Tteinte, Qt::MiddleButton, {}, middle);
+        QTest::mouseMove(w().Tteinte, farLeft);
+        QApplication::processEvents();
+        ASSERT_EQ(w().Tteinte->position(), 0) << "a middle-button drag to the left end";
+        if (!held) {
+            QTest::mouseRelease(w().Tteinte, Qt::MiddleButton, {}, farLeft);
+            QApplication::processEvents();
+        }
+        const State before = shownNow();
+        extraction().openImage(Logo(400, 300));
+        PictureColoursDialog* dialog = readyDialog();
+        ASSERT_NE(dialog, nullptr);
+        const RoleProposal proposal = dialog->proposal()->proposal;
+        ASSERT_NE(proposal.base.hue, 0);
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(RoleColour, proposal.roles);
+        QTest::keyClick(&w(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(shownNow(), before);
+        expectRowsAgree();
+        if (held) {
+            QTest::mouseRelease(w().Tteinte, Qt::MiddleButton, {}, farLeft);
+            QApplication::processEvents();
+            EXPECT_EQ(shownNow(), before) << "letting the button go changes nothing";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
+        // Somewhere else for the next round.
+        QTest::keyClick(&w(), Qt::Key_Y, Qt::ControlModifier);
+    }
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/app_fixture.h"
 
+#include "app/announcements/screen_reader_announcement.h"
 #include "app/history/history.h"
+#include "model/base_colour.h"
 #include "model/composition_text.h"
 #include "widgets/speed_button.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
@@ -133,6 +137,95 @@ TEST_F(History_, ARunOfArrowKeysIsOneStepAndAnEditKeepsItsOwnUndo)
     pressKeys(w().Esat, Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(w().Esat->text(), text);
     EXPECT_EQ(RoleColour[roFond], fond);
+}
+
+// A screen reader is told what an undo or a redo moved, through a notification and the
+// description of the control that keeps the focus, which gets its own back once the focus leaves.
+TEST_F(History_, UndoAndRedoTellScreenReadersWhatMoved)
+{
+    const QString tonique = QString::fromStdString(CodeText(EntryFromColourValue(RoleColour[roTonique])));
+    pickRole(w().Btonique, w().C7);
+    const QString picked = QString::fromStdString(CodeText(EntryFromColourValue(RoleColour[roTonique])));
+    ASSERT_NE(picked, tonique);
+    w().Tsaturation->setFocus();
+    const QString ownDescription = w().Tsaturation->accessibleDescription();
+    const auto told = [&](const QString& said) {
+        const QString last = LastAnnouncement(&w());
+        EXPECT_TRUE(last.startsWith(said)) << last.toStdString();
+        // The ratio the tonique's text now has at its weakest, written as the report writes it.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(", contraste \\d+,\\d:1 \\(Tonique sur ")).match(last).hasMatch())
+            << last.toStdString();
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(w().Tsaturation);
+        EXPECT_TRUE(focused->text(QAccessible::Description).startsWith(last));
+        auto* notification = w().findChild<QWidget*>(QStringLiteral("annonce"));
+        ASSERT_TRUE(notification);
+        EXPECT_TRUE(notification->isVisible());
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(notification);
+        EXPECT_EQ(node->role(), QAccessible::Notification);
+        EXPECT_EQ(node->text(QAccessible::Name), last);
+    };
+    pressKeys(w().Tsaturation, Qt::CTRL | Qt::Key_Z);
+    told(QStringLiteral("Annulé : Tonique passe de %1 à %2").arg(picked, tonique));
+    pressKeys(w().Tsaturation, Qt::CTRL | Qt::Key_Y);
+    told(QStringLiteral("Rétabli : Tonique passe de %1 à %2").arg(tonique, picked));
+    w().TLum->setFocus();
+    settle();
+    EXPECT_EQ(w().Tsaturation->accessibleDescription(), ownDescription);
+}
+
+// A command key pressed on the slider soon after its arrows, the time a run of arrows lasts:
+// its release reaches the slider as an arrow's does, yet its change is a step of its own.
+TEST_F(History_, ACommandKeyRightAfterArrowsIsAStepOfItsOwn)
+{
+    const QKeyCombination commands[] = {Qt::CTRL | Qt::Key_I, Qt::ALT | Qt::Key_1, Qt::ALT | Qt::Key_2,
+                                        Qt::ALT | Qt::Key_3,  Qt::ALT | Qt::Key_4, Qt::ALT | Qt::Key_5,
+                                        Qt::ALT | Qt::Key_6,  Qt::CTRL | Qt::Key_R};
+    for (const QKeyCombination keys : commands) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        // Away from the hues the commands give, so that each changes something.
+        history().Record(QStringLiteral("essai"), [&] { w().SetBaseColour({100, 60, 70}); });
+        const std::string start = shown();
+        const int before = history().stack().count();
+        w().Tteinte->setFocus();
+        for (int i = 0; i < 3; ++i) pressKeys(w().Tteinte, Qt::Key_Right);
+        const std::string arrowed = shown();
+        ASSERT_NE(arrowed, start);
+        pressKeys(w().Tteinte, keys);
+        ASSERT_NE(shown(), arrowed) << "the command changes the base colour";
+        EXPECT_EQ(history().stack().count(), before + 2);
+        pressKeys(w().Tteinte, Qt::CTRL | Qt::Key_Z);
+        EXPECT_EQ(shown(), arrowed);
+        pressKeys(w().Tteinte, Qt::CTRL | Qt::Key_Z);
+        EXPECT_EQ(shown(), start);
+        // Arrows after the command are a run of their own too.
+        pressKeys(w().Tteinte, Qt::CTRL | Qt::Key_Y);
+        pressKeys(w().Tteinte, Qt::CTRL | Qt::Key_Y);
+        pressKeys(w().Tteinte, Qt::Key_Left);
+        pressKeys(w().Tteinte, Qt::CTRL | Qt::Key_Z);
+        EXPECT_NE(shown(), arrowed) << "the arrow after the command did not join the arrows before it";
+    }
+}
+
+// Only the hue slider reaches hue 0 (the up-downs raise it to 1): undo and redo bring it back as 0,
+// with its palette.
+TEST_F(History_, UndoAndRedoBringHueZeroBackAsZero)
+{
+    w().Tteinte->setFocus();
+    pressKeys(w().Tteinte, Qt::Key_Home);
+    ASSERT_EQ(w().Tteinte->position(), 0);
+    const std::string atZero = shown();
+    QTest::mouseClick(w().UDsat->downArrow(), Qt::LeftButton);
+    settle();
+    ASSERT_NE(shown(), atZero);
+    pressKeys(&w(), Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(shown(), atZero);
+    expectRowsAgree();
+    EXPECT_EQ(w().UDteinte->position(), 0);
+    pressKeys(&w(), Qt::CTRL | Qt::Key_Z); // back to the start, hue 180
+    ASSERT_NE(w().Tteinte->position(), 0);
+    pressKeys(&w(), Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(shown(), atZero);
+    expectRowsAgree();
 }
 
 TEST_F(History_, AnOpenedFileIsOneStep)

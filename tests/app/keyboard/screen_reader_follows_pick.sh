@@ -6,12 +6,15 @@
 # accessibility bus of the test's own; screen_reader_pick.py listens there as a screen
 # reader does and drives the keys. See that file for what is checked.
 #
-# Usage: screen_reader_follows_pick.sh <quillane binary>
+# Usage: screen_reader_follows_pick.sh <quillane binary> [scenario]
+# where the scenario, a script of this folder, is screen_reader_pick.py unless named
+# (screen_reader_hears_changes.py: what a correction, an undo and a redo tell).
 # Exit 77 (skipped), saying why, where a tool or the accessibility bus is missing.
 set -euo pipefail
 
 quillane=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+scenario=${2:-screen_reader_pick.py}
 
 # A session bus of its own, which ends with the test.
 if [ -z "${QUILLANE_OWN_SESSION_BUS:-}" ]; then
@@ -34,5 +37,5 @@ quillane_pid=$!
 pids+=($quillane_pid)
 main_window_of "$quillane_pid" '^Quillane$' >/dev/null || fail "the main window did not appear or take the focus"
 
-"$python" "$here/screen_reader_pick.py" "$work/events.log" ||
-  fail "what a screen reader hears of the keyboard's pick (program's output: $(cat "$work/quillane.log"))"
+"$python" "$here/$scenario" "$work/events.log" ||
+  fail "what a screen reader hears ($scenario; program's output: $(cat "$work/quillane.log"))"
