@@ -14,21 +14,28 @@ namespace {
 const char* const LastProperty = "quillane_annonce";
 
 // A notification no bigger than a pixel and never painted: what screen readers read is its
-// name; each announcement is a new one, so that each shows once.
+// name, as it shows; it is hidden and shown again for each sentence.
 class Notification final : public QWidget {
 public:
-    Notification(QWidget* window, const QString& text) : QWidget(window), text(text)
+    explicit Notification(QWidget* window) : QWidget(window)
     {
         setObjectName(QStringLiteral("annonce"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
-        SetAccessibleName(this, QAccessible::Notification, [this] { return this->text; });
+        SetAccessibleName(this, QAccessible::Notification, [this] { return text; });
+    }
+
+    void tell(const QString& sentence)
+    {
+        hide();
+        text = sentence;
+        show();
     }
 
 private:
-    const QString text;
+    QString text;
 };
 
 // The focused control whose description carries the sentence, and its own description.
@@ -79,12 +86,15 @@ void AnnounceToScreenReaders(QWidget* near, const QString& text)
     if (!near || text.isEmpty()) return;
     QWidget* window = near->window();
     window->setProperty(LastProperty, text);
-    for (QWidget* old : window->findChildren<QWidget*>(QStringLiteral("annonce"), Qt::FindDirectChildrenOnly))
-        old->deleteLater();
-    auto* notification = new Notification(window, text);
-    notification->show();
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window)
-        BorrowedDescription::instance().lend(focused, text);
+    // Only this file names a child "annonce".
+    auto* notification =
+        static_cast<Notification*>(window->findChild<QWidget*>(QStringLiteral("annonce"), Qt::FindDirectChildrenOnly));
+    if (!notification) notification = new Notification(window);
+    notification->tell(text);
+    // A window not active yet (a view just opened) reads it with the control it gives the focus to.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != window) focused = window->focusWidget();
+    if (focused) BorrowedDescription::instance().lend(focused, text);
 }
 
 QString LastAnnouncement(const QWidget* window) { return window->property(LastProperty).toString(); }

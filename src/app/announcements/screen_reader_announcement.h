@@ -9,7 +9,8 @@ class QWidget;
 // correction, an undo, a proposal that arrives in a dialog. The sentence is the name of a
 // notification that shows on `near`'s window (screen readers speak a notification as it
 // shows, whatever has the focus), and the focused object's description begins with it
-// until the focus leaves that object (read again on demand). The latest sentence is kept
+// until the focus leaves that object (read again on demand); in a window not active yet, the
+// description of the control the window will give the focus to. The latest sentence is kept
 // on the window for tests: LastAnnouncement.
 void AnnounceToScreenReaders(QWidget* near, const QString& text);
 

@@ -150,6 +150,8 @@ TEST_F(ShadesViewTest, TheSwatchesTakeTheFocusAndCopyFromTheKeyboard)
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view(); }, 60000));
     const auto focused = [this] { return view()->focusWidget(); };
     EXPECT_EQ(focused(), swatch(roDominante, 50));
+    EXPECT_TRUE(focused()->accessibleDescription().startsWith(LastAnnouncement(view())))
+        << "the first swatch reads the first row as the view opens";
     const auto dominante = codesShown(roDominante);
     EXPECT_EQ(LastAnnouncement(view()),
               QStringLiteral("Nuances, Dominante : 50 %1, 100 %2, 200 %3, 300 %4, 400 %5, 500 %6, 600 %7, 700 %8, "
