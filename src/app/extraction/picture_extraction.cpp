@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/extraction/picture_extraction.h"
 
+#include "app/commands/command_list.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/user_questions.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "widgets/up_down.h"
 #include "model/composition_text.h"
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -168,13 +167,16 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
     apply->setDefault(true);
 }
 
-PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus)
+PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions)
     : QObject(routines.window()), routines(routines), window(*routines.window()), questions(questions)
 {
-    QAction* action = AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
-                                      QStringLiteral("Extraire d'une image…"));
+    QAction* action = AddCommand(&window, {QStringLiteral("Extraire d'une image…"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                                           CommandGroup::Colours,
+                                           QStringLiteral("photo capture couleurs dominantes fichier png jpeg"),
+                                           {},
+                                           CodeGridMenu | PreviewMenu});
     connect(action, &QAction::triggered, this, &PictureExtraction::chooseFile);
-    for (QMenu* menu : menus) menu->addAction(action);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }

@@ -18,7 +18,6 @@
 
 class QLabel;
 class QGridLayout;
-class QMenu;
 class QPushButton;
 class QThread;
 class WindowRoutines;
@@ -81,7 +80,7 @@ private:
 class PictureExtraction : public QObject {
     Q_OBJECT
 public:
-    PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus);
+    PictureExtraction(WindowRoutines& routines, UserQuestions& questions);
     ~PictureExtraction() override;
 
     void chooseFile();
