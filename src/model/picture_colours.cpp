@@ -39,6 +39,9 @@ constexpr double TintChroma = 0.03;
 // vivid colour covering enough (a tenth of the picture) outranks a dull one covering more.
 constexpr double HueNeighbourhood = 15;
 constexpr double LeastRankedShare = 0.01;
+// A saturated accent ranks from a smaller share: a light in a dark photograph.
+constexpr double VividChroma = 0.15;
+constexpr double LeastVividShare = 0.005;
 constexpr double ShareWeight = 70;
 constexpr double TargetChroma = 0.12;
 constexpr double ChromaAboveWeight = 120;
@@ -341,7 +344,7 @@ std::vector<std::size_t> RankPictureColours(const PictureColours& picture)
         for (std::size_t j = 0; j < colours.size(); ++j)
             if (lch[j].c > GreyChroma && HueDistance(lch[i].h, lch[j].h) <= HueNeighbourhood)
                 hueShare += colours[j].share;
-        if (hueShare < LeastRankedShare) continue;
+        if (hueShare < (lch[i].c >= VividChroma ? LeastVividShare : LeastRankedShare)) continue;
         const double chroma = lch[i].c - TargetChroma;
         const double score = ShareWeight * hueShare + chroma * (chroma > 0 ? ChromaAboveWeight : ChromaBelowWeight);
         scored.push_back({i, score});

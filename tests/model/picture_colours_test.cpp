@@ -369,10 +369,12 @@ TEST(PictureRoles, AVividColourThatCoversEnoughOutranksADullOneThatCoversMore)
         {"green over a dull olive",
          {{{{240, 240, 235}, 0.4}, {{120, 115, 90}, 0.4}, {{40, 170, 70}, 0.15}, {{20, 20, 20}, 0.05}}, false},
          {40, 170, 70}},
-        // Too small to rank (under 1 %): the dull colour that covers the picture leads.
+        // Too small to lead (half a percent): the dull colour that covers the picture does.
         {"a speck of red",
          {{{{150, 130, 120}, 0.6}, {{250, 250, 250}, 0.395}, {{230, 0, 40}, 0.005}}, false},
          {150, 130, 120}},
+        // Too small to rank at all, dull or vivid.
+        {"specks", {{{{150, 130, 120}, 0.99}, {{90, 120, 110}, 0.006}, {{230, 0, 40}, 0.004}}, false}, {150, 130, 120}},
         // Two shades of one blue add up against a single vivid orange of a larger share.
         {"shades of one hue count together",
          {{{{250, 250, 250}, 0.4}, {{240, 130, 20}, 0.24}, {{30, 80, 180}, 0.18}, {{50, 100, 200}, 0.18}}, false},
@@ -386,6 +388,8 @@ TEST(PictureRoles, AVividColourThatCoversEnoughOutranksADullOneThatCoversMore)
         for (std::size_t i : ranked) EXPECT_GT(Chroma(c.picture.colours[i].colour), GreyChroma) << c.name;
     }
     EXPECT_TRUE(RankPictureColours({{{{0, 0, 0}, 0.5}, {{128, 128, 128}, 0.5}}, true}).empty());
+    EXPECT_EQ(RankPictureColours(cases[2].picture).size(), 2u) << "a vivid speck of half a percent ranks";
+    EXPECT_EQ(RankPictureColours(cases[3].picture).size(), 1u) << "smaller specks do not";
 }
 
 // What every proposal keeps to: five roles that work as a page.
