@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class FittedPicture;
 class QLabel;
 class QGridLayout;
 class QPushButton;
@@ -63,11 +64,12 @@ public:
     QPushButton* cancelButton() const { return cancel; }
 
 private:
-    QLabel* picture;
+    FittedPicture* picture;
     QLabel* status;
     QGridLayout* swatches;
     QGridLayout* roles;
     QLabel* base;
+    QLabel* troisiemeOrigin;
     QLabel* verdict;
     QPushButton* apply;
     QPushButton* cancel;
