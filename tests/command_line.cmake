@@ -76,6 +76,10 @@ run("css to standard output" 0 "^:root { color-scheme: light dark; }\n\n:root {\
 run("tailwind names the dominante's steps" 0 "^@theme {\n.*  --color-dominante: #C3FFFF;\n  --color-dominante-50: #" "^$" 0
     ARGS --export tailwind "${cmp}")
 run("scss" 0 "\\$tonique: #FF0000;.*\\$tonique-sombre: #.*\\$nuances: \\(" "^$" 0 ARGS --export scss "${cmp}")
+run("--pin puts the tonique on 600" 0 "  --tonique-600: #FF0000;\n" "^$" 0
+    ARGS --export css --pin tonique=600 "${cmp}")
+run("--scales contrast gives each step a light and a dark colour" 0
+    "  --tonique-600: light-dark\\(#[0-9A-F]+, #[0-9A-F]+\\);\n" "^$" 0 ARGS --export css --scales contrast "${cmp}")
 run("html follows the reader's dark mode" 0
     "^<!DOCTYPE html>.*  --fond: #FFFFFF;.*@media \\(prefers-color-scheme: dark\\) {\n      :root {\n        --fond: #"
     "^$" 0 ARGS --export html "${cmp}")

@@ -14,8 +14,7 @@ namespace {
 // A role colour kept in hue at another lightness.
 unsigned AtLightness(const OkLch& own, double lightness)
 {
-    const double chroma = own.c < 0.0001 ? 0.0 : std::min(own.c, MaxSrgbChroma(lightness, own.h));
-    return ColourValue(NearestBytesKeepingHue(lightness, chroma, own.h));
+    return ColourValue(OnLightnessLine(lightness, own.c < 0.0001 ? 0.0 : own.c, own.h));
 }
 
 OkLch OkLchOf(unsigned colour) { return SrgbToOkLch(FromBytes(EntryFromColourValue(colour))); }

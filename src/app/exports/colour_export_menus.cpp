@@ -2,6 +2,7 @@
 #include "app/exports/colour_export_menus.h"
 
 #include "app/files/composition_files.h"
+#include "app/scales/chosen_scales.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/shared/user_questions.h"
@@ -73,7 +74,8 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
         {compositionMenu, "composition", [r = &routines] { return CompositionExportTitle(r->roleColours()); },
          [r = &routines] { return CompositionNamedColours(r->roleColours()); },
          [r = &routines] {
-             return CompositionShades(r->roleColours(), MockupDarkVariant(r->roleColours(), r->templates()));
+             return CompositionShades(r->roleColours(), MockupDarkVariant(r->roleColours(), r->templates()),
+                                      ChosenScales::of(r->window()).choice());
          }},
     };
     const auto textOf = [](const ExportFormat& format, const Source& source) {

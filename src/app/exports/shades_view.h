@@ -18,6 +18,10 @@ class WindowRoutines;
 // takes its colour to another program as the window's other swatches do. The codes are
 // selectable text. The view follows the composition for as long as it is open. From the
 // preview's and the code grid's right-button menus and from Ctrl+Maj+N.
+// It chooses how the window cuts its scales (ChosenScales), which the developer formats
+// export: "Par clarté" or "Par contraste", and for each role the step its colour sits on,
+// whose swatch bears a dot. "Contrastes avec le fond" shows each step's ratio against the fond;
+// the steps a scale by contrast cannot reach show theirs always, and are listed below.
 class ShadesView : public QObject {
     Q_OBJECT
 public:
