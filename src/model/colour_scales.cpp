@@ -119,7 +119,11 @@ int PinnedStepIn(const ColourScale& scale, const TPaletteEntry& colour)
     return found == scale.end() ? -1 : int(found - scale.begin());
 }
 
-double MaxSrgbChroma(double lightness, double hue)
+namespace {
+
+// The largest chroma sRGB holds, as MaxSrgbChroma finds it, or `enough` as soon as the search
+// shows that much is held: min(enough, MaxSrgbChroma(…)) without the rest of the search.
+double ChromaHeld(double lightness, double hue, double enough)
 {
     // The gamut is tested in linear light, against the bounds the encoded tolerance gives
     // there: the transfer function rises, so the answer is the encoded test's without its
@@ -140,12 +144,20 @@ double MaxSrgbChroma(double lightness, double hue)
     double low = 0;
     double high = 0.4;
     while (high - low > 0.0001) {
+        if (low >= enough) return enough;
         const double middle = (low + high) / 2;
         const LinearSrgb linear = XyzToLinearSrgb(OkLabToXyz({lightness, middle * cosine, middle * sine}));
         if (within(linear.r) && within(linear.g) && within(linear.b)) low = middle;
         else high = middle;
     }
-    return low;
+    return std::min(low, enough);
+}
+
+} // namespace
+
+double MaxSrgbChroma(double lightness, double hue)
+{
+    return ChromaHeld(lightness, hue, std::numeric_limits<double>::infinity());
 }
 
 TPaletteEntry NearestBytesKeepingHue(double lightness, double chroma, double hue)
@@ -186,5 +198,5 @@ TPaletteEntry NearestBytesKeepingHue(double lightness, double chroma, double hue
 
 TPaletteEntry OnLightnessLine(double lightness, double chroma, double hue)
 {
-    return NearestBytesKeepingHue(lightness, chroma <= 0 ? 0.0 : std::min(chroma, MaxSrgbChroma(lightness, hue)), hue);
+    return NearestBytesKeepingHue(lightness, chroma <= 0 ? 0.0 : ChromaHeld(lightness, hue, chroma), hue);
 }

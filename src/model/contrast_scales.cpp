@@ -23,6 +23,7 @@ public:
         luminance.fill(-1);
     }
 
+    bool known(int k) const { return luminance[k] >= 0; }
     const TPaletteEntry& bytes(int k)
     {
         evaluate(k);
@@ -53,7 +54,7 @@ private:
 
 // Rounding to bytes can make the ratio step back by a little between neighbouring points, so
 // the crossing a bisection brackets is searched this far around for the least overshoot.
-constexpr int Around = 5;
+constexpr int Around = 3;
 
 // The point meeting `target` with the least overshoot (nearer the fond on a tie), or -1.
 int Crossing(Line& line, double target, bool darker)
@@ -65,6 +66,12 @@ int Crossing(Line& line, double target, bool darker)
     int low = 0;           // meets
     int high = LinePoints; // past the last point that meets, when it does not meet itself
     if (meets(high)) low = high;
+    // The points the earlier steps worked out narrow the bracket before any new one is.
+    for (int i = low + 1; i < high; ++i)
+        if (line.known(at(i))) {
+            if (!meets(i)) high = i;
+            else low = i;
+        }
     while (high - low > 1) {
         const int middle = (low + high) / 2;
         (meets(middle) ? low : high) = middle;
