@@ -53,3 +53,19 @@ ShownScale ShownScaleOf(const TPaletteEntry& colour, const TPaletteEntry& fond, 
     for (int step = 0; step < ScaleStepCount; ++step) shown.ratios[step] = ContrastRatio(shown.steps[step], fond);
     return shown;
 }
+
+std::optional<ContrastTargets> ReadContrastTargets(std::string_view text)
+{
+    ContrastTargets targets{};
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    for (int step = 0; step < ScaleStepCount; ++step) {
+        if (step > 0 && (at == end || *at++ != ',')) return std::nullopt;
+        const auto [next, error] = std::from_chars(at, end, targets[step]);
+        if (error != std::errc() || !(targets[step] >= 1 && targets[step] <= 21)) return std::nullopt;
+        if (step > 0 && targets[step] <= targets[step - 1]) return std::nullopt;
+        at = next;
+    }
+    if (at != end) return std::nullopt;
+    return targets;
+}

@@ -40,3 +40,8 @@ struct RolePin {
     int step;
 };
 std::optional<RolePin> ReadRolePin(std::string_view text);
+
+// The eleven ratios of a scale by contrast as the command line writes them, 50 first, with
+// commas between and points or nothing for decimals: "1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15".
+// Each lies within 1 … 21 and rises on the one before; anything else gives nothing.
+std::optional<ContrastTargets> ReadContrastTargets(std::string_view text);

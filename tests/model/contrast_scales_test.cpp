@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/contrast.h"
 #include "model/contrast_scales.h"
+#include "model/scale_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,18 @@ TEST(ContrastScales, TargetsOutOfReachAreToldInFrench)
               "tonique-800\u00a0: 8,5:1 visé, 5,3:1 au plus sur ce fond\n"
               "tonique-900\u00a0: 12:1 visé, 5,3:1 au plus sur ce fond\n"
               "tonique-950\u00a0: 15:1 visé, 5,3:1 au plus sur ce fond\n");
+}
+
+TEST(ContrastScales, TargetsAreReadAsElevenRisingRatios)
+{
+    EXPECT_EQ(ReadContrastTargets("1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15"), DefaultContrastTargets);
+    EXPECT_EQ(ReadContrastTargets("1.1,1.2,1.4,2,2.5,3,4.5,7,10,14,21"),
+              (ContrastTargets{1.1, 1.2, 1.4, 2, 2.5, 3, 4.5, 7, 10, 14, 21}));
+    for (const char* wrong :
+         {"", "1.05,1.15,1.3", "1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15,18", "1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,22",
+          "0.9,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15", "1.05,1.15,1.3,1.6,2.2,3,3,6,8.5,12,15", "1,05;1,15",
+          "1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15,"})
+        EXPECT_FALSE(ReadContrastTargets(wrong)) << wrong;
 }
 
 } // namespace

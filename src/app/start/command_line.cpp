@@ -67,6 +67,9 @@ struct Texts {
     const char* badPin;
     const char* badScales;
     const char* scalesAlone;
+    const char* targets;
+    const char* targetsValue;
+    const char* badTargets;
 };
 
 constexpr Texts French = {
@@ -98,6 +101,11 @@ constexpr Texts French = {
     "--pin attend un rôle et un pas, comme tonique=600 ou tonique=proche : %1",
     "--scales attend lightness ou contrast : %1",
     "--pin et --scales ne s'emploient qu'avec --export",
+    "Avec --scales contrast\u00a0: les rapports de contraste des pas 50 à 950, onze nombres croissants de 1 à 21 "
+    "séparés par des virgules\u00a0; 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15 sans cela.",
+    "rapports",
+    "--contrast-targets attend onze rapports croissants de 1 à 21, comme 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15\u00a0: "
+    "%1",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -127,6 +135,10 @@ constexpr Texts English = {
     "--pin takes a role and a step, such as tonique=600 or tonique=proche: %1",
     "--scales takes lightness or contrast: %1",
     "--pin and --scales go only with --export",
+    "With --scales contrast: the contrast ratios of steps 50 to 950, eleven rising numbers from 1 to 21 separated "
+    "by commas; 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15 without it.",
+    "ratios",
+    "--contrast-targets takes eleven rising ratios from 1 to 21, such as 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15: %1",
 };
 
 } // namespace
@@ -206,8 +218,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
                                     QString::fromUtf8(texts.scalesValue));
     parser.addOption(exportFormat);
     parser.addOption(output);
+    const QCommandLineOption targets(QStringLiteral("contrast-targets"), QString::fromUtf8(texts.targets),
+                                     QString::fromUtf8(texts.targetsValue));
     parser.addOption(pin);
     parser.addOption(scales);
+    parser.addOption(targets);
     parser.addOption(project);
     parser.addOption(client);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
@@ -233,7 +248,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
     if ((parser.isSet(project) || parser.isSet(client)) && parser.value(exportFormat) != u"pdf")
         return stop(1, program + separator + QString::fromUtf8(texts.namesAlone) + u'\n', true);
-    if ((parser.isSet(pin) || parser.isSet(scales)) && !parser.isSet(exportFormat))
+    if ((parser.isSet(pin) || parser.isSet(scales) || parser.isSet(targets)) && !parser.isSet(exportFormat))
         return stop(1, program + separator + QString::fromUtf8(texts.scalesAlone) + u'\n', true);
     for (const QString& text : parser.values(pin)) {
         const std::optional<RolePin> read = ReadRolePin(text.toStdString());
@@ -245,6 +260,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         if (kind != u"lightness" && kind != u"contrast")
             return stop(1, program + separator + QString::fromUtf8(texts.badScales).arg(kind) + u'\n', true);
         request.scales.kind = kind == u"contrast" ? ScaleKind::Contrast : ScaleKind::Lightness;
+    }
+    if (parser.isSet(targets)) {
+        const std::optional<ContrastTargets> read = ReadContrastTargets(parser.value(targets).toStdString());
+        if (!read)
+            return stop(1, program + separator + QString::fromUtf8(texts.badTargets).arg(parser.value(targets)) + u'\n',
+                        true);
+        request.scales.targets = *read;
     }
     if (parser.isSet(fromImage)) {
         request.fromImage = parser.value(fromImage);
