@@ -157,7 +157,7 @@ foreach(never f1 f2 f3)
     string(APPEND failures "\n${never} was written after a fault")
   endif()
 endforeach()
-run("--help lists the export" 0 "--export <format>.*css, tailwind, scss, android, ios, tokens,[ \n]+gpl,.*--output <path>.*--projet <name>.*--client <name>" "^$" 0
+run("--help lists the export" 0 "--export <format>.*css,[ \n]+tailwind,[ \n]+scss,[ \n]+android,[ \n]+ios,[ \n]+tokens,[ \n]+gpl,.*--output <path>.*--projet <name>.*--client <name>" "^$" 0
     ARGS --help)
 
 if(failures)
