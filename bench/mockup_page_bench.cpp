@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 namespace {
 
 RoleColours InitialRoles()
@@ -29,7 +31,21 @@ void MockupDarkVariant(benchmark::State& state)
     const std::vector<ContrastPair> pairs = MockupTextPairs(DrawMockupTemplates());
     for (auto _ : state) benchmark::DoNotOptimize(DarkVariant(roles, pairs));
 }
-BENCHMARK(MockupDarkVariant)->Unit(benchmark::kMillisecond);
+BENCHMARK(MockupDarkVariant)->Unit(benchmark::kMicrosecond);
+
+// The same over compositions of every kind, one after another.
+void MockupDarkVariantOfSeededCompositions(benchmark::State& state)
+{
+    std::mt19937 random(150);
+    std::uniform_int_distribution<unsigned> colour(0, 0xFFFFFF);
+    std::vector<RoleColours> compositions(64);
+    for (RoleColours& roles : compositions)
+        roles = {colour(random), colour(random), colour(random), colour(random), colour(random)};
+    const std::vector<ContrastPair> pairs = MockupTextPairs(DrawMockupTemplates());
+    std::size_t n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(DarkVariant(compositions[n++ % compositions.size()], pairs));
+}
+BENCHMARK(MockupDarkVariantOfSeededCompositions)->Unit(benchmark::kMicrosecond);
 
 void MockupPageText(benchmark::State& state)
 {

@@ -77,6 +77,10 @@ run("css to standard output" 0 "^:root { color-scheme: light dark; }\n\n:root {\
 run("tailwind names the dominante's steps" 0 "^@theme {\n.*  --color-dominante: #C3FFFF;\n  --color-dominante-50: #" "^$" 0
     ARGS --export tailwind "${cmp}")
 run("scss" 0 "\\$tonique: #FF0000;.*\\$tonique-sombre: #.*\\$nuances: \\(" "^$" 0 ARGS --export scss "${cmp}")
+run("--pin puts the tonique on 600" 0 "  --tonique-600: #FF0000;\n" "^$" 0
+    ARGS --export css --pin tonique=600 "${cmp}")
+run("--scales contrast gives each step a light and a dark colour" 0
+    "  --tonique-600: light-dark\\(#[0-9A-F]+, #[0-9A-F]+\\);\n" "^$" 0 ARGS --export css --scales contrast "${cmp}")
 run("html follows the reader's dark mode" 0
     "^<!DOCTYPE html>.*  --fond: #FFFFFF;.*@media \\(prefers-color-scheme: dark\\) {\n      :root {\n        --fond: #"
     "^$" 0 ARGS --export html "${cmp}")
@@ -154,7 +158,7 @@ foreach(never f1 f2 f3)
     string(APPEND failures "\n${never} was written after a fault")
   endif()
 endforeach()
-run("--help lists the export" 0 "--export <format>.*css, tailwind, scss, android, ios, tokens,[ \n]+gpl,.*--output <path>.*--projet <name>.*--client <name>" "^$" 0
+run("--help lists the export" 0 "--export <format>.*css,[ \n]+tailwind,[ \n]+scss,[ \n]+android,[ \n]+ios,[ \n]+tokens,[ \n]+gpl,.*--output <path>.*--projet <name>.*--client <name>" "^$" 0
     ARGS --help)
 
 if(failures)

@@ -358,12 +358,16 @@ TPaletteEntry ToBytes(const Srgb& c)
     return {byte(c.r), byte(c.g), byte(c.b)};
 }
 
-Lab BytesToLab(const TPaletteEntry& c)
+LinearSrgb BytesToLinear(const TPaletteEntry& c)
 {
     static const std::array<double, 256> linear = [] {
         std::array<double, 256> table{};
         for (int b = 0; b < 256; ++b) table[b] = SrgbToLinear(b / 255.0);
         return table;
     }();
-    return XyzD50ToLab(D65ToD50(LinearSrgbToXyz({linear[c.R & 0xFF], linear[c.G & 0xFF], linear[c.B & 0xFF]})));
+    return {linear[c.R & 0xFF], linear[c.G & 0xFF], linear[c.B & 0xFF]};
 }
+
+Lab BytesToLab(const TPaletteEntry& c) { return XyzD50ToLab(D65ToD50(LinearSrgbToXyz(BytesToLinear(c)))); }
+
+OkLab BytesToOkLab(const TPaletteEntry& c) { return XyzToOkLab(LinearSrgbToXyz(BytesToLinear(c))); }

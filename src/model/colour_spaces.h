@@ -80,6 +80,9 @@ Srgb GamutMapToSrgb(const Srgb& colour);
 // The Lab of a colour given as bytes, through a table of the 256 linear values: the same
 // as SrgbToLab(FromBytes(colour)), in a third of the time, for searches over many colours.
 Lab BytesToLab(const TPaletteEntry& colour);
+// The same through the same table: ToLinear(FromBytes(colour)) and SrgbToOkLab(FromBytes(colour)).
+LinearSrgb BytesToLinear(const TPaletteEntry& colour);
+OkLab BytesToOkLab(const TPaletteEntry& colour);
 
 // Bytes to 0..1 and back (rounded to nearest, held within 0..255).
 Srgb FromBytes(const TPaletteEntry& colour);

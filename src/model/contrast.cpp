@@ -39,7 +39,7 @@ constexpr Ground Grounds[] = {
 
 double RelativeLuminance(const TPaletteEntry& colour)
 {
-    const LinearSrgb linear = ToLinear(FromBytes(colour));
+    const LinearSrgb linear = BytesToLinear(colour);
     return 0.2126 * linear.r + 0.7152 * linear.g + 0.0722 * linear.b;
 }
 

@@ -35,14 +35,38 @@ constexpr const char* CatalogInfo = "  \"info\" : {\n    \"author\" : \"quillane
 
 } // namespace
 
-std::vector<RoleShades> CompositionShades(const RoleColours& light, const ContrastColours& dark)
+std::vector<RoleShades> CompositionShades(const RoleColours& light, const ContrastColours& dark,
+                                          const ScaleChoice& choice)
 {
     const std::vector<NamedColour> lightNamed = CompositionNamedColours(light);
     const std::vector<NamedColour> darkNamed = CompositionNamedColours(dark.roles);
+    const TPaletteEntry lightFond = EntryFromColourValue(light[roFond]);
+    const TPaletteEntry darkFond = EntryFromColourValue(dark.roles[roFond]);
     std::vector<RoleShades> roles;
-    for (std::size_t k = 0; k < lightNamed.size(); ++k)
-        roles.push_back({lightNamed[k].name, lightNamed[k].colour, darkNamed[k].colour, ScaleOf(lightNamed[k].colour)});
+    for (std::size_t k = 0; k < lightNamed.size(); ++k) {
+        RoleShades shades{lightNamed[k].name, lightNamed[k].colour, darkNamed[k].colour, {}};
+        if (choice.kind == ScaleKind::Contrast) {
+            shades.scale = ContrastScaleOf(shades.light, lightFond, choice.targets).steps;
+            shades.darkScale = ContrastScaleOf(shades.dark, darkFond, choice.targets).steps;
+        } else {
+            shades.scale = ScaleOf(shades.light, choice.pins[*RoleNamed(shades.name)]);
+        }
+        roles.push_back(shades);
+    }
     return roles;
+}
+
+std::string UnreachedContrastReport(const RoleColours& light, const ContrastColours& dark, const ScaleChoice& choice)
+{
+    if (choice.kind != ScaleKind::Contrast) return {};
+    std::string report;
+    for (const auto& [colours, suffix] : {std::pair{&light, ""}, std::pair{&dark.roles, "-sombre"}}) {
+        const TPaletteEntry fond = EntryFromColourValue((*colours)[roFond]);
+        for (const NamedColour& role : CompositionNamedColours(*colours))
+            report += UnreachedContrastText(role.name + suffix, ContrastScaleOf(role.colour, fond, choice.targets),
+                                            choice.targets);
+    }
+    return report;
 }
 
 std::string CssLightDark(const std::vector<RoleShades>& roles)
@@ -52,7 +76,10 @@ std::string CssLightDark(const std::vector<RoleShades>& roles)
         css += "  --" + r.name + ": light-dark(" + CodeText(r.light) + ", " + CodeText(r.dark) + ");\n";
     for (const RoleShades& r : roles)
         for (int k = 0; k < ScaleStepCount; ++k)
-            css += "  --" + r.name + "-" + Step(k) + ": " + CodeText(r.scale[k]) + ";\n";
+            css += "  --" + r.name + "-" + Step(k) + ": " +
+                   (r.darkScale ? "light-dark(" + CodeText(r.scale[k]) + ", " + CodeText((*r.darkScale)[k]) + ")"
+                                : CodeText(r.scale[k])) +
+                   ";\n";
     return css + "}\n";
 }
 
@@ -87,10 +114,12 @@ std::string AndroidColours(const std::vector<RoleShades>& roles, bool night)
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n";
     for (const RoleShades& r : roles)
         xml += "    <color name=\"" + r.name + "\">" + CodeText(night ? r.dark : r.light) + "</color>\n";
-    if (!night)
-        for (const RoleShades& r : roles)
+    for (const RoleShades& r : roles) {
+        const ColourScale* steps = night ? (r.darkScale ? &*r.darkScale : nullptr) : &r.scale;
+        if (steps)
             for (int k = 0; k < ScaleStepCount; ++k)
-                xml += "    <color name=\"" + r.name + "_" + Step(k) + "\">" + CodeText(r.scale[k]) + "</color>\n";
+                xml += "    <color name=\"" + r.name + "_" + Step(k) + "\">" + CodeText((*steps)[k]) + "</color>\n";
+    }
     return xml + "</resources>\n";
 }
 

@@ -4,7 +4,9 @@
 #include "model/colour_scales.h"
 #include "model/contrast.h"
 #include "model/roles.h"
+#include "model/scale_choice.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,23 @@ struct RoleShades {
     TPaletteEntry light;
     TPaletteEntry dark;
     ColourScale scale;
+    // Scales "par contraste" only: the steps of the dark colour against the dark fond, which
+    // the CSS gives each step beside the light one and the Android night file under its name.
+    std::optional<ColourScale> darkScale = std::nullopt;
 };
 
-// The five roles in export order (fond, dominante, tonique, troisième, typo).
-std::vector<RoleShades> CompositionShades(const RoleColours& light, const ContrastColours& dark);
+// The five roles in export order (fond, dominante, tonique, troisième, typo), their scales cut
+// as `choice` says.
+std::vector<RoleShades> CompositionShades(const RoleColours& light, const ContrastColours& dark,
+                                          const ScaleChoice& choice = {});
+
+// What the contrast scales of the composition cannot reach, in French, one step a line, the
+// light page's first, then the dark page's ("sombre"); nothing for scales by lightness.
+std::string UnreachedContrastReport(const RoleColours& light, const ContrastColours& dark, const ScaleChoice& choice);
 
 // ":root { color-scheme: light dark; }", then a rule giving each role
-// "--fond: light-dark(#FFFFFF, #2A2A2A);" (light first) and its steps "--fond-50" … "--fond-950".
+// "--fond: light-dark(#FFFFFF, #2A2A2A);" (light first) and its steps "--fond-50" … "--fond-950"
+// (each a light-dark pair too when the role has a dark scale).
 std::string CssLightDark(const std::vector<RoleShades>& roles);
 
 // An "@theme { … }" block: "--color-fond: #FFFFFF;" and "--color-fond-50" … "--color-fond-950"
@@ -35,7 +47,8 @@ std::string TailwindTheme(const std::vector<RoleShades>& roles);
 std::string SassPartial(const std::vector<RoleShades>& roles);
 
 // An Android resource file: "values/colors.xml" (`night` false: the light colours and every
-// step, "fond_50" …) or "values-night/colors.xml" (the dark colours under the same names).
+// step, "fond_50" …) or "values-night/colors.xml" (the dark colours under the same names, and
+// the dark steps where a role has a dark scale).
 std::string AndroidColours(const std::vector<RoleShades>& roles, bool night);
 
 // A file to write inside a folder the user names: its path there, with "/" between folders.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/colour_spaces.h"
 #include "model/dark_variant.h"
+#include "model/dark_variant_by_trial.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -94,6 +96,31 @@ TEST(DarkVariant, AlreadyDarkFondStaysAsItIs)
 {
     const RoleColours light = Compositions[2];
     EXPECT_EQ(DarkVariant(light, MockupPairs).roles[roFond], light[roFond]);
+}
+
+// The search that brackets each ratio's crossings gives, colour for colour, what trying every
+// lightness of the grid gave, on compositions of every kind and all three sets of pairs.
+TEST(DarkVariant, BracketingGivesWhatTryingEveryLightnessGave)
+{
+    std::mt19937 random(150);
+    std::uniform_int_distribution<unsigned> colour(0, 0xFFFFFF);
+    const std::vector<ContrastPair> none;
+    const std::vector<ContrastPair>* sets[] = {&MockupPairs, &HarderPairs, &none};
+    int differing = 0;
+    for (int n = 0; n < 10000; ++n) {
+        const RoleColours light = {colour(random), colour(random), colour(random), colour(random), colour(random)};
+        const std::vector<ContrastPair>& pairs = *sets[n % 3];
+        const ContrastColours fast = DarkVariant(light, pairs);
+        const ContrastColours tried = DarkVariantByTrial(light, pairs);
+        if (fast.roles != tried.roles && ++differing <= 5) {
+            ADD_FAILURE() << "composition " << n << ", pairs " << n % 3 << ": dominante "
+                          << CodeText(EntryFromColourValue(fast.roles[roDominante])) << " where "
+                          << CodeText(EntryFromColourValue(tried.roles[roDominante])) << ", tonique "
+                          << CodeText(EntryFromColourValue(fast.roles[roTonique])) << " where "
+                          << CodeText(EntryFromColourValue(tried.roles[roTonique]));
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Two roles with scales made by hand, so that every code in the texts can be told apart:
@@ -184,7 +186,57 @@ TEST(DeveloperFormats, TheCompositionsRolesComeWithTheirDarkColourAndScale)
         EXPECT_EQ(roles[n].light, EntryFromColourValue(light[order[n]]));
         EXPECT_EQ(roles[n].dark, EntryFromColourValue(dark.roles[order[n]]));
         EXPECT_EQ(roles[n].scale, ScaleOf(roles[n].light));
+        EXPECT_EQ(std::count(roles[n].scale.begin(), roles[n].scale.end(), roles[n].light), 1);
+        EXPECT_FALSE(roles[n].darkScale);
     }
+}
+
+TEST(DeveloperFormats, EachRoleScaleIsCutAsChosen)
+{
+    RoleColours light{};
+    for (const InitialRole& initial : InitialRoleColours) light[initial.role] = initial.colour;
+    light[roDominante] = 0x003060C0;
+    const ContrastColours dark = DarkVariant(light, {});
+    ScaleChoice choice;
+    choice.pins[roDominante] = ScaleStepIndex(700);
+    choice.pins[roTonique] = NearestStep;
+    const std::vector<RoleShades> pinned = CompositionShades(light, dark, choice);
+    EXPECT_EQ(pinned[1].scale[ScaleStepIndex(700)], EntryFromColourValue(0x003060C0));
+    EXPECT_EQ(pinned[1].scale, ScaleOf(pinned[1].light, ScaleStepIndex(700)));
+    EXPECT_EQ(pinned[2].scale, ScaleOf(pinned[2].light, NearestStep));
+    EXPECT_EQ(pinned[3].scale, ScaleOf(pinned[3].light));
+
+    // By contrast: each role against the light fond, and its dark colour against the dark one.
+    choice.kind = ScaleKind::Contrast;
+    const std::vector<RoleShades> byContrast = CompositionShades(light, dark, choice);
+    for (const RoleShades& role : byContrast) {
+        EXPECT_EQ(role.scale, ContrastScaleOf(role.light, byContrast[0].light).steps) << role.name;
+        ASSERT_TRUE(role.darkScale) << role.name;
+        EXPECT_EQ(*role.darkScale, ContrastScaleOf(role.dark, byContrast[0].dark).steps) << role.name;
+    }
+    const std::string css = CssLightDark(byContrast);
+    EXPECT_NE(css.find("  --tonique-600: light-dark(" + CodeText(byContrast[2].scale[6]) + ", " +
+                       CodeText((*byContrast[2].darkScale)[6]) + ");\n"),
+              std::string::npos)
+        << css;
+    const std::string night = AndroidColours(byContrast, true);
+    EXPECT_NE(night.find("<color name=\"tonique_600\">" + CodeText((*byContrast[2].darkScale)[6]) + "</color>"),
+              std::string::npos)
+        << night;
+}
+
+TEST(DeveloperFormats, ContrastsOutOfReachAreReportedForBothPages)
+{
+    // A grey fond of middle lightness: no colour reaches 6:1 on it.
+    const RoleColours light = {0x003060C0, 0x000000FF, 0x00C3FFC3, 0x00000000, 0x00808080};
+    const ContrastColours dark = DarkVariant(light, {});
+    ScaleChoice choice;
+    EXPECT_EQ(UnreachedContrastReport(light, dark, choice), "");
+    choice.kind = ScaleKind::Contrast;
+    const std::string report = UnreachedContrastReport(light, dark, choice);
+    EXPECT_EQ(report.rfind("fond-700\u00a0: 6:1 visé, ", 0), 0U) << report;
+    EXPECT_NE(report.find("\ntonique-950\u00a0: 15:1 visé, "), std::string::npos) << report;
+    EXPECT_EQ(report.find("-sombre\u00a0: 6:1"), std::string::npos) << report; // the dark page reaches them
 }
 
 } // namespace

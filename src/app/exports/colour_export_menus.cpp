@@ -3,6 +3,7 @@
 
 #include "app/commands/command_list.h"
 #include "app/files/composition_files.h"
+#include "app/scales/chosen_scales.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/shared/user_questions.h"
@@ -75,7 +76,8 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines) : QObject(routine
          [r = &routines] { return CompositionExportTitle(r->roleColours()); },
          [r = &routines] { return CompositionNamedColours(r->roleColours()); },
          [r = &routines] {
-             return CompositionShades(r->roleColours(), MockupDarkVariant(r->roleColours(), r->templates()));
+             return CompositionShades(r->roleColours(), MockupDarkVariant(r->roleColours(), r->templates()),
+                                      ChosenScales::of(r->window()).choice());
          }},
     };
     const auto textOf = [](const ExportFormat& format, const Source& source) {

@@ -7,6 +7,7 @@
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/shared/user_questions.h"
+#include "app/scales/chosen_scales.h"
 #include "app/shared/window_routines.h"
 #include "model/dark_variant.h"
 #include "pictures/mockup_contrast.h"
@@ -48,7 +49,8 @@ const FolderFormat FolderFormats[] = {
 std::vector<RoleShades> WindowCompositionShades(const WindowRoutines& routines)
 {
     const RoleColours& colours = routines.roleColours();
-    return CompositionShades(colours, DarkVariant(colours, MockupTextPairs(routines.templates())));
+    return CompositionShades(colours, DarkVariant(colours, MockupTextPairs(routines.templates())),
+                             ChosenScales::of(routines.window()).choice());
 }
 
 std::optional<QString> WriteFolderFiles(const QString& folder, const std::vector<FolderFile>& files)

@@ -34,7 +34,7 @@ private:
 };
 
 // The window's composition with its dark variant for the pairs the preview's report judges,
-// and each role's scale.
+// and each role's scale as the window cuts it (ChosenScales).
 std::vector<RoleShades> WindowCompositionShades(const WindowRoutines& routines);
 
 // Writes `files` into `folder` (made, with the folders the paths name, where missing), each

@@ -4,13 +4,18 @@
 #include "app/announcements/screen_reader_announcement.h"
 #include "app/commands/command_list.h"
 #include "app/drag_drop_paste/colour_drags.h"
+#include "app/scales/chosen_scales.h"
 #include "app/shared/window_routines.h"
 #include "model/colour_scales.h"
+#include "model/contrast.h"
+#include "model/contrast_scales.h"
 #include "pictures/entry_colours.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +34,17 @@ namespace {
 constexpr int RowCount = RoleCount + 1;
 constexpr std::array<const char*, RowCount> RowNames = {"Dominante", "Tonique", "3ème couleur",
                                                         "Typo",      "Fond",    "Couleur de base"};
+// The rows' names in the steps' names the exports give ("tonique-600").
+constexpr std::array<const char*, RowCount> StepPrefixes = {"dominante", "tonique", "troisieme",
+                                                            "typo",      "fond",    "base"};
+
+// Each row of the grid takes three lines: the swatches, their codes, their ratios.
+constexpr int LinesPerRow = 3;
+constexpr int PinColumn = ScaleStepCount + 1;
+
+// The choices of the step a role's colour sits on, in the order of its list.
+int PinAt(int index) { return index == 0 ? NearestStep : index - 1; }
+int IndexOfPin(int pin) { return pin == NearestStep ? 0 : pin + 1; }
 
 // One step of a scale: a click copies its code, a drag takes its colour out. From the keyboard
 // the grid is one stop of Tab: the swatch that has the focus, the arrows move it to the
@@ -60,10 +76,12 @@ public:
         setFocus(Qt::OtherFocusReason);
     }
 
-    void showColour(const TPaletteEntry& shown, const QString& name)
+    void showColour(const TPaletteEntry& shown, const QString& name, bool ownColour)
     {
         colour = shown;
-        const QString code = QString::fromStdString(CodeText(colour));
+        own = ownColour;
+        const QString code =
+            QString::fromStdString(CodeText(colour)) + (own ? QStringLiteral(" (couleur du rôle)") : QString());
         setAccessibleName(name + QStringLiteral(" : ") + code);
         setToolTip(QStringLiteral("%1 %2\nUn clic copie le code dans le presse-papiers\u00a0; "
                                   "faites glisser la nuance vers un autre logiciel.")
@@ -78,6 +96,14 @@ protected:
         p.fillRect(rect(), FillColour(colour));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (own) {
+            // The role's own colour: a dot in black or white, whichever stands out on it.
+            const bool light = RelativeLuminance(colour) > 0.18;
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(light ? Qt::black : Qt::white);
+            p.drawEllipse(rect().center() + QPointF(0.5, 0.5), 4, 4);
+        }
         if (hasFocus()) {
             // The focus: a black and a white ring, one of which stands out on any swatch.
             p.setPen(QPen(Qt::black, 2));
@@ -144,6 +170,7 @@ protected:
 private:
     std::function<void(QWidget*, QMimeData*)>& startDrag;
     TPaletteEntry colour;
+    bool own = false;
     std::optional<QPoint> press;
 };
 
@@ -171,7 +198,8 @@ void ShadesView::open()
     // A screen reader hears the first row as the view opens, then the swatch with the focus.
     QStringList codes;
     for (int s = 0; s < ScaleStepCount; ++s)
-        codes << QStringLiteral("%1 %2").arg(ScaleSteps[s]).arg(swatchAt(0, s)->accessibleName().section(' ', -1));
+        codes << QStringLiteral("%1 %2").arg(ScaleSteps[s]).arg(
+                     dialog->findChild<QLabel*>(QStringLiteral("code-0-%1").arg(ScaleSteps[s]))->text());
     AnnounceToScreenReaders(
         dialog,
         QStringLiteral("Nuances, %1 : %2").arg(QString::fromUtf8(RowNames[0]), codes.join(QStringLiteral(", "))));
@@ -188,13 +216,35 @@ void ShadesView::build()
     dialog->setWindowTitle(QStringLiteral("Nuances"));
     auto* grid = new QGridLayout(dialog);
     grid->setHorizontalSpacing(4);
+    ChosenScales& chosen = ChosenScales::of(routines.window());
+
+    // The kind of scale, and the ratios shown on demand.
+    auto* kind = new QComboBox(dialog);
+    kind->setObjectName(QStringLiteral("sorte-de-nuances"));
+    kind->addItems({QStringLiteral("Par clarté"), QStringLiteral("Par contraste")});
+    kind->setAccessibleName(QStringLiteral("Sorte de nuances"));
+    kind->setToolTip(QStringLiteral("Par clarté\u00a0: la couleur du rôle sur le pas choisi, les autres pas autour "
+                                    "d'elle.\nPar contraste\u00a0: chaque pas atteint son rapport de contraste avec "
+                                    "le fond, de 1,05:1 pour 50 à 15:1 pour 950."));
+    kind->setCurrentIndex(chosen.choice().kind == ScaleKind::Contrast ? 1 : 0);
+    connect(kind, &QComboBox::currentIndexChanged, this,
+            [&chosen](int index) { chosen.setKind(index == 1 ? ScaleKind::Contrast : ScaleKind::Lightness); });
+    grid->addWidget(kind, 0, 0);
+    auto* ratios = new QCheckBox(QStringLiteral("Contrastes avec le fond"), dialog);
+    ratios->setObjectName(QStringLiteral("contrastes"));
+    connect(ratios, &QCheckBox::toggled, this, &ShadesView::refresh);
+    grid->addWidget(ratios, 0, 1, 1, 6);
+
     for (int s = 0; s < ScaleStepCount; ++s) {
         auto* step = new QLabel(QString::number(ScaleSteps[s]), dialog);
         step->setAlignment(Qt::AlignCenter);
-        grid->addWidget(step, 0, s + 1);
+        grid->addWidget(step, 1, s + 1);
     }
+    auto* pinTitle = new QLabel(QStringLiteral("Couleur du rôle sur"), dialog);
+    grid->addWidget(pinTitle, 1, PinColumn);
     for (int r = 0; r < RowCount; ++r) {
-        grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), dialog), 2 * r + 1, 0, 2, 1);
+        const int line = LinesPerRow * r + 2;
+        grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), dialog), line, 0, LinesPerRow, 1);
         for (int s = 0; s < ScaleStepCount; ++s) {
             auto* swatch = new ShadeSwatch(dialog, startDrag, r, s);
             swatch->setObjectName(QStringLiteral("nuance-%1-%2").arg(r).arg(ScaleSteps[s]));
@@ -203,14 +253,37 @@ void ShadesView::build()
                 const int step = std::clamp(from.step + steps, 0, ScaleStepCount - 1);
                 static_cast<ShadeSwatch*>(swatchAt(row, step))->takeFocus();
             };
-            grid->addWidget(swatch, 2 * r + 1, s + 1, Qt::AlignCenter);
+            grid->addWidget(swatch, line, s + 1, Qt::AlignCenter);
             auto* code = new QLabel(dialog);
             code->setObjectName(QStringLiteral("code-%1-%2").arg(r).arg(ScaleSteps[s]));
             code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             code->setAlignment(Qt::AlignCenter);
-            grid->addWidget(code, 2 * r + 2, s + 1);
+            grid->addWidget(code, line + 1, s + 1);
+            auto* ratio = new QLabel(dialog);
+            ratio->setObjectName(QStringLiteral("rapport-%1-%2").arg(r).arg(ScaleSteps[s]));
+            ratio->setAlignment(Qt::AlignCenter);
+            grid->addWidget(ratio, line + 2, s + 1);
         }
+        if (r >= RoleCount) continue;
+        // The step the role's colour sits on: 500 unless chosen, or the nearest its lightness.
+        auto* pin = new QComboBox(dialog);
+        pin->setObjectName(QStringLiteral("pas-%1").arg(r));
+        pin->addItem(QStringLiteral("le pas le plus proche"));
+        for (int step : ScaleSteps) pin->addItem(QString::number(step));
+        pin->setAccessibleName(QStringLiteral("Pas de la couleur\u00a0: %1").arg(QString::fromUtf8(RowNames[r])));
+        pin->setCurrentIndex(IndexOfPin(chosen.choice().pins[r]));
+        connect(pin, &QComboBox::currentIndexChanged, this,
+                [&chosen, role = TRole(r)](int index) { chosen.setPin(role, PinAt(index)); });
+        grid->addWidget(pin, line, PinColumn, Qt::AlignVCenter);
     }
+    // What a scale by contrast cannot reach, said rather than passed over.
+    auto* unreached = new QLabel(dialog);
+    unreached->setObjectName(QStringLiteral("hors-d-atteinte"));
+    unreached->setWordWrap(true);
+    unreached->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(unreached, LinesPerRow * RowCount + 2, 0, 1, PinColumn + 1);
+
+    connect(&chosen, &ChosenScales::changed, this, &ShadesView::refresh);
     // The first step of the first row has the focus first.
     static_cast<ShadeSwatch*>(swatchAt(0, 0))->takeFocus();
     // While the view is open it shows the composition the preview shows.
@@ -221,16 +294,37 @@ void ShadesView::build()
 
 void ShadesView::refresh()
 {
+    const ScaleChoice& choice = ChosenScales::of(routines.window()).choice();
+    const bool byContrast = choice.kind == ScaleKind::Contrast;
+    const bool ratiosShown = dialog->findChild<QCheckBox*>(QStringLiteral("contrastes"))->isChecked();
+    const TPaletteEntry fond = EntryFromColourValue(routines.roleColours()[roFond]);
+    std::string unreached;
     for (int r = 0; r < RowCount; ++r) {
         const TPaletteEntry colour =
             r < RoleCount ? EntryFromColourValue(routines.roleColours()[r]) : routines.palette()[0];
-        const ColourScale scale = ScaleOf(colour);
+        const ShownScale scale = ShownScaleOf(colour, fond, choice, r < RoleCount ? choice.pins[r] : DefaultPinnedStep);
         for (int s = 0; s < ScaleStepCount; ++s) {
             const QString step = QStringLiteral("%1-%2").arg(r).arg(ScaleSteps[s]);
-            const QString code = QString::fromStdString(CodeText(scale[s]));
+            const QString code = QString::fromStdString(CodeText(scale.steps[s]));
             static_cast<ShadeSwatch*>(swatchAt(r, s))
-                ->showColour(scale[s], QStringLiteral("%1 %2").arg(QString::fromUtf8(RowNames[r])).arg(ScaleSteps[s]));
+                ->showColour(scale.steps[s],
+                             QStringLiteral("%1 %2").arg(QString::fromUtf8(RowNames[r])).arg(ScaleSteps[s]),
+                             s == scale.pinned);
             dialog->findChild<QLabel*>(QStringLiteral("code-") + step)->setText(code);
+            auto* ratio = dialog->findChild<QLabel*>(QStringLiteral("rapport-") + step);
+            ratio->setText(QString::fromStdString(ContrastRatioText(scale.ratios[s])) +
+                           (scale.reached[s] ? QString() : QStringLiteral(" !")));
+            ratio->setVisible(ratiosShown || !scale.reached[s]);
+        }
+        if (auto* pin = dialog->findChild<QComboBox*>(QStringLiteral("pas-%1").arg(r))) pin->setEnabled(!byContrast);
+        if (byContrast) {
+            ContrastScale contrast{scale.steps, scale.ratios, scale.reached};
+            unreached += UnreachedContrastText(StepPrefixes[r], contrast, choice.targets);
         }
     }
+    auto* report = dialog->findChild<QLabel*>(QStringLiteral("hors-d-atteinte"));
+    report->setText(unreached.empty() ? QString()
+                                      : QStringLiteral("Hors d'atteinte sur ce fond\u00a0:\n") +
+                                            QString::fromStdString(unreached).trimmed());
+    report->setVisible(!unreached.empty());
 }

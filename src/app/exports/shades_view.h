@@ -20,6 +20,10 @@ class WindowRoutines;
 // swatches are one stop of Tab, the arrows go from step to step and row to row, and Ctrl+C or
 // the swatch's menu copies the code of the one with the focus; opening the view tells screen
 // readers its first row.
+// It chooses how the window cuts its scales (ChosenScales), which the developer formats
+// export: "Par clarté" or "Par contraste", and for each role the step its colour sits on,
+// whose swatch bears a dot. "Contrastes avec le fond" shows each step's ratio against the fond;
+// the steps a scale by contrast cannot reach show theirs always, and are listed below.
 class ShadesView : public QObject {
     Q_OBJECT
 public:

@@ -60,6 +60,16 @@ struct Texts {
     const char* client;
     const char* name;
     const char* namesAlone;
+    const char* pin;
+    const char* pinValue;
+    const char* scales;
+    const char* scalesValue;
+    const char* badPin;
+    const char* badScales;
+    const char* scalesAlone;
+    const char* targets;
+    const char* targetsValue;
+    const char* badTargets;
 };
 
 constexpr Texts French = {
@@ -82,6 +92,20 @@ constexpr Texts French = {
     "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
     "nom",
     "--projet et --client ne s'emploient qu'avec --export pdf",
+    "Avec --export : mettre la couleur du rôle sur ce pas de sa nuance (50 … 950, ou « proche », le pas le "
+    "plus proche de sa clarté) ; 500 sans cela. Une fois par rôle : fond, dominante, tonique, troisieme, typo.",
+    "rôle=pas",
+    "Avec --export : des nuances par clarté (« lightness », sans cela) ou par contraste avec le fond "
+    "(« contrast »).",
+    "sorte",
+    "--pin attend un rôle et un pas, comme tonique=600 ou tonique=proche : %1",
+    "--scales attend lightness ou contrast : %1",
+    "--pin et --scales ne s'emploient qu'avec --export",
+    "Avec --scales contrast\u00a0: les rapports de contraste des pas 50 à 950, onze nombres croissants de 1 à 21 "
+    "séparés par des virgules\u00a0; 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15 sans cela.",
+    "rapports",
+    "--contrast-targets attend onze rapports croissants de 1 à 21, comme 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15\u00a0: "
+    "%1",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -103,6 +127,18 @@ constexpr Texts English = {
     "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
     "name",
     "--projet and --client go only with --export pdf",
+    "With --export: put the role's colour on this step of its scale (50 … 950, or \"proche\", the step nearest "
+    "its lightness); 500 without it. Once per role: fond, dominante, tonique, troisieme, typo.",
+    "role=step",
+    "With --export: scales by lightness (\"lightness\", without it) or by contrast with the fond (\"contrast\").",
+    "kind",
+    "--pin takes a role and a step, such as tonique=600 or tonique=proche: %1",
+    "--scales takes lightness or contrast: %1",
+    "--pin and --scales go only with --export",
+    "With --scales contrast: the contrast ratios of steps 50 to 950, eleven rising numbers from 1 to 21 separated "
+    "by commas; 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15 without it.",
+    "ratios",
+    "--contrast-targets takes eleven rising ratios from 1 to 21, such as 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15: %1",
 };
 
 } // namespace
@@ -176,8 +212,17 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
                                      QString::fromUtf8(texts.name));
     const QCommandLineOption client(QStringLiteral("client"), QString::fromUtf8(texts.client),
                                     QString::fromUtf8(texts.name));
+    const QCommandLineOption pin(QStringLiteral("pin"), QString::fromUtf8(texts.pin),
+                                 QString::fromUtf8(texts.pinValue));
+    const QCommandLineOption scales(QStringLiteral("scales"), QString::fromUtf8(texts.scales),
+                                    QString::fromUtf8(texts.scalesValue));
     parser.addOption(exportFormat);
     parser.addOption(output);
+    const QCommandLineOption targets(QStringLiteral("contrast-targets"), QString::fromUtf8(texts.targets),
+                                     QString::fromUtf8(texts.targetsValue));
+    parser.addOption(pin);
+    parser.addOption(scales);
+    parser.addOption(targets);
     parser.addOption(project);
     parser.addOption(client);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
@@ -203,6 +248,26 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
     if ((parser.isSet(project) || parser.isSet(client)) && parser.value(exportFormat) != u"pdf")
         return stop(1, program + separator + QString::fromUtf8(texts.namesAlone) + u'\n', true);
+    if ((parser.isSet(pin) || parser.isSet(scales) || parser.isSet(targets)) && !parser.isSet(exportFormat))
+        return stop(1, program + separator + QString::fromUtf8(texts.scalesAlone) + u'\n', true);
+    for (const QString& text : parser.values(pin)) {
+        const std::optional<RolePin> read = ReadRolePin(text.toStdString());
+        if (!read) return stop(1, program + separator + QString::fromUtf8(texts.badPin).arg(text) + u'\n', true);
+        request.scales.pins[read->role] = read->step;
+    }
+    if (parser.isSet(scales)) {
+        const QString kind = parser.value(scales);
+        if (kind != u"lightness" && kind != u"contrast")
+            return stop(1, program + separator + QString::fromUtf8(texts.badScales).arg(kind) + u'\n', true);
+        request.scales.kind = kind == u"contrast" ? ScaleKind::Contrast : ScaleKind::Lightness;
+    }
+    if (parser.isSet(targets)) {
+        const std::optional<ContrastTargets> read = ReadContrastTargets(parser.value(targets).toStdString());
+        if (!read)
+            return stop(1, program + separator + QString::fromUtf8(texts.badTargets).arg(parser.value(targets)) + u'\n',
+                        true);
+        request.scales.targets = *read;
+    }
     if (parser.isSet(fromImage)) {
         request.fromImage = parser.value(fromImage);
         request.json = parser.isSet(json);

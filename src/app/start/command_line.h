@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/scale_choice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,9 @@ struct CommandLine {
     // --projet and --client: the names the client sheet (--export pdf) is for; empty: a line
     // is left to write each by hand.
     QString sheetProject, sheetClient;
+    // --pin ROLE=STEP (as often as there are roles) and --scales lightness|contrast: how the
+    // scales of the developer formats are cut.
+    ScaleChoice scales;
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`; the

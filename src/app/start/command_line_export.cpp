@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -39,10 +40,7 @@ int Fault(const QString& line)
     return 1;
 }
 
-std::vector<RoleShades> ShadesOf(const RoleColours& roles)
-{
-    return CompositionShades(roles, DarkVariant(roles, MockupTextPairs(DrawMockupTemplates())));
-}
+ContrastColours DarkOf(const RoleColours& roles) { return DarkVariant(roles, MockupTextPairs(DrawMockupTemplates())); }
 
 // The client sheet of a composition file, which holds no base colour: the palette is that of
 // the base colour nearest the dominante, as when the dominante is dropped on the window.
@@ -76,8 +74,9 @@ QByteArray ClientSheetOf(const RoleColours& roles, const QString& project, const
 }
 
 std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, const QString& project,
-                               const QString& client, int& argc, char* argv[])
+                               const QString& client, const ScaleChoice& scales, int& argc, char* argv[])
 {
+    const auto ShadesOf = [&](const RoleColours& light) { return CompositionShades(light, DarkOf(light), scales); };
     const auto one = [](std::string text) { return std::vector<FolderFile>{{std::string(), std::move(text)}}; };
     if (format == u"css") return one(CssLightDark(ShadesOf(roles)));
     if (format == u"tailwind") return one(TailwindTheme(ShadesOf(roles)));
@@ -88,7 +87,7 @@ std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, 
     if (format == u"gpl") return one(GimpPalette(CompositionExportTitle(roles), CompositionNamedColours(roles)));
     if (format == u"ase")
         return one(AdobeSwatchExchange(CompositionExportTitle(roles), CompositionNamedColours(roles)));
-    if (format == u"html") return one(MockupPage(roles, DarkVariant(roles, MockupTextPairs(DrawMockupTemplates()))));
+    if (format == u"html") return one(MockupPage(roles, DarkOf(roles)));
     return one(ClientSheetOf(roles, project, client, argc, argv).toStdString());
 }
 
@@ -102,7 +101,8 @@ QStringList CommandLineExportFormats()
 }
 
 int RunCommandLineExport(const QString& format, const QString& output, const QString& composition,
-                         const QString& project, const QString& client, int& argc, char* argv[])
+                         const QString& project, const QString& client, const ScaleChoice& scales, int& argc,
+                         char* argv[])
 {
     const Format* chosen = nullptr;
     for (const Format& f : Formats)
@@ -123,7 +123,15 @@ int RunCommandLineExport(const QString& format, const QString& output, const QSt
         DecodeCompositionFile(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())));
     if (!roles) return Fault(NotACompositionText() + QStringLiteral(" : ") + composition);
 
-    const std::vector<FolderFile> files = Render(format, *roles, project, client, argc, argv);
+    const std::vector<FolderFile> files = Render(format, *roles, project, client, scales, argc, argv);
+    // A contrast no colour of a role's line reaches is said, never passed over in silence.
+    constexpr std::string_view ScaledFormats[] = {"css", "tailwind", "scss", "android", "ios", "tokens"};
+    if (std::find(std::begin(ScaledFormats), std::end(ScaledFormats), format.toStdString()) !=
+        std::end(ScaledFormats)) {
+        const std::string report = UnreachedContrastReport(*roles, DarkOf(*roles), scales);
+        for (const QString& line : QString::fromStdString(report).split(u'\n', Qt::SkipEmptyParts))
+            std::fputs(("quillane : " + line + u'\n').toUtf8().constData(), stderr);
+    }
     if (output.isEmpty()) {
         std::fwrite(files.front().text.data(), 1, files.front().text.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : Fault(QStringLiteral("la sortie standard refuse l'écriture"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/scale_choice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,8 @@ QStringList CommandLineExportFormats();
 // `output` names; ase and pdf only to a file. A fault prints one French line on standard
 // error and writes nothing. Returns the exit code: 0, or 1 on a fault. The PDF, the client
 // sheet, names `project` and `client` (empty: a line to fill in by hand). `argc` and `argv`
-// start the fonts the PDF needs.
+// start the fonts the PDF needs. The developer formats cut their scales as `scales` says; the
+// contrast steps they cannot reach are told on standard error, one French line each.
 int RunCommandLineExport(const QString& format, const QString& output, const QString& composition,
-                         const QString& project, const QString& client, int& argc, char* argv[]);
+                         const QString& project, const QString& client, const ScaleChoice& scales, int& argc,
+                         char* argv[]);

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     if (!request.fromImage.isEmpty()) return PrintPictureColours(argc, argv, request.fromImage, request.json);
     if (request.exporting)
         return RunCommandLineExport(request.exportFormat, request.exportOutput, request.composition,
-                                    request.sheetProject, request.sheetClient, argc, argv);
+                                    request.sheetProject, request.sheetClient, request.scales, argc, argv);
     if (const QString line = NoDisplayLine(arguments.platform, french); !line.isEmpty()) return Print(line, stderr, 1);
 
     std::unique_ptr<QApplication> made;

@@ -146,7 +146,7 @@ TEST_F(ColourExports, CompositionTokensAreTheCommandLinesWithScalesAndDarkVarian
     char program[] = "quillane";
     char* argv[] = {program, nullptr};
     const QString byCommand = dir.filePath("ligne.tokens.json");
-    ASSERT_EQ(RunCommandLineExport("tokens", byCommand, composition, {}, {}, argc, argv), 0);
+    ASSERT_EQ(RunCommandLineExport("tokens", byCommand, composition, {}, {}, {}, argc, argv), 0);
     const QByteArray expected = Contents(byCommand);
     const QJsonObject tokens = QJsonDocument::fromJson(expected).object();
     EXPECT_TRUE(tokens.contains("sombre") && tokens.contains("nuances")) << expected.toStdString();

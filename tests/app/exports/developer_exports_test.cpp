@@ -4,6 +4,7 @@
 #include "support/app_fixture.h"
 
 #include "app/exports/developer_exports.h"
+#include "app/scales/chosen_scales.h"
 #include "model/dark_variant.h"
 #include "pictures/mockup_contrast.h"
 
@@ -43,9 +44,10 @@ protected:
         ADD_FAILURE() << "no entry " << text;
     }
 
-    std::vector<RoleShades> expected() const
+    std::vector<RoleShades> expected(const ScaleChoice& choice = {}) const
     {
-        return CompositionShades(RoleColour, DarkVariant(RoleColour, MockupTextPairs(window->PreviewTemplates())));
+        return CompositionShades(RoleColour, DarkVariant(RoleColour, MockupTextPairs(window->PreviewTemplates())),
+                                 choice);
     }
 
     QTemporaryDir dir;
@@ -53,6 +55,26 @@ protected:
     QStringList filters, messages;
     bool folders = false;
 };
+
+// The scales exported are cut as the view of the shades chose: each role's colour on its step,
+// or steps by contrast with a light and a dark side.
+TEST_F(DeveloperExportMenus, TheScalesFollowTheWindowsChoice)
+{
+    ChosenScales& chosen = ChosenScales::of(&w());
+    chosen.setPin(roTonique, ScaleStepIndex(800));
+    chosen.setPin(roFond, NearestStep);
+    answer = dir.filePath("pinned.css");
+    run("Exporter en CSS clair et sombre avec nuances…");
+    const std::vector<RoleShades> pinned = expected(chosen.choice());
+    EXPECT_EQ(Contents(answer).toStdString(), CssLightDark(pinned));
+    EXPECT_EQ(pinned[2].scale[ScaleStepIndex(800)], EntryFromColourValue(RoleColour[roTonique]));
+
+    chosen.setKind(ScaleKind::Contrast);
+    answer = dir.filePath("contrast.css");
+    run("Exporter en CSS clair et sombre avec nuances…");
+    EXPECT_EQ(Contents(answer).toStdString(), CssLightDark(expected(chosen.choice())));
+    EXPECT_NE(Contents(answer).indexOf("--tonique-600: light-dark("), -1);
+}
 
 TEST_F(DeveloperExportMenus, TextFormatsHoldTheWindowsCompositionWithItsDarkVariantAndSteps)
 {

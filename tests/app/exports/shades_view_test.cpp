@@ -5,9 +5,13 @@
 
 #include "app/announcements/screen_reader_announcement.h"
 #include "app/exports/shades_view.h"
+#include "app/scales/chosen_scales.h"
 #include "model/colour_scales.h"
+#include "model/contrast.h"
+#include "model/contrast_scales.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -81,10 +85,12 @@ TEST_F(ShadesViewTest, BothMenusAndTheKeyShowEveryRowAsItsScale)
         EXPECT_EQ(shown, codesOf(colour)) << "row " << row;
         EXPECT_NE(std::find(shown.begin(), shown.end(), CodeText(colour)), shown.end()) << "row " << row;
     }
+    // The role's colour sits on 500 unless chosen otherwise, and says so.
     const auto tonique = codesShown(roTonique);
-    EXPECT_EQ(tonique[ScaleStepOf(EntryFromColourValue(0x00336699))], "#996633");
-    EXPECT_EQ(swatch(roTonique, 500)->accessibleName(),
-              QStringLiteral("Tonique 500 : ") + QString::fromStdString(tonique[5]));
+    EXPECT_EQ(tonique[5], "#996633");
+    EXPECT_EQ(swatch(roTonique, 500)->accessibleName(), QStringLiteral("Tonique 500 : #996633 (couleur du rôle)"));
+    EXPECT_EQ(swatch(roTonique, 600)->accessibleName(),
+              QStringLiteral("Tonique 600 : ") + QString::fromStdString(tonique[6]));
     EXPECT_EQ(swatch(RoleCount, 50)->accessibleName(),
               QStringLiteral("Couleur de base 50 : ") + QString::fromStdString(codesOf(Palette[0])[0]));
 }
@@ -191,10 +197,86 @@ TEST_F(ShadesViewTest, TheSwatchesTakeTheFocusAndCopyFromTheKeyboard)
     QApplication::sendEvent(focused(), &byKey);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), codesShown(roTonique)[1]);
 
-    // One stop of Tab: it stays on the swatch last reached.
+    // One stop of Tab: going round the view's other controls comes back to the swatch last
+    // reached, and to no other swatch.
     QWidget* reached = focused();
-    QTest::keyClick(reached, Qt::Key_Tab);
+    for (int tab = 0; tab < 20; ++tab) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        if (focused()->objectName().startsWith(QStringLiteral("nuance-"))) break;
+    }
     EXPECT_EQ(focused(), reached);
+}
+
+TEST_F(ShadesViewTest, EachRoleChoosesTheStepItsColourSitsOn)
+{
+    w().SetRoleColour(roDominante, 0x00207010);
+    ShadesEntry(menus().preview)->trigger();
+    ASSERT_TRUE(view());
+    auto* pin = view()->findChild<QComboBox*>(QStringLiteral("pas-%1").arg(roDominante));
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->currentText(), QStringLiteral("500"));
+    EXPECT_EQ(pin->accessibleName(), QStringLiteral("Pas de la couleur\u00a0: Dominante"));
+    const TPaletteEntry colour = EntryFromColourValue(0x00207010);
+    struct Case {
+        QString shown;
+        int step;
+    };
+    const Case cases[] = {{QStringLiteral("800"), ScaleStepIndex(800)},
+                          {QStringLiteral("le pas le plus proche"), ScaleStepOf(colour)},
+                          {QStringLiteral("200"), ScaleStepIndex(200)}};
+    for (const Case& c : cases) {
+        pin->setCurrentText(c.shown);
+        EXPECT_EQ(ChosenScales::of(&w()).choice().pins[roDominante], c.shown.front().isDigit() ? c.step : NearestStep);
+        std::array<std::string, ScaleStepCount> codes;
+        const ColourScale scale = ScaleOf(colour, ChosenScales::of(&w()).choice().pins[roDominante]);
+        for (int s = 0; s < ScaleStepCount; ++s) codes[s] = CodeText(scale[s]);
+        EXPECT_EQ(codesShown(roDominante), codes) << c.shown.toStdString();
+        EXPECT_EQ(codes[c.step], "#107020") << c.shown.toStdString();
+        EXPECT_TRUE(swatch(roDominante, ScaleSteps[c.step])->accessibleName().endsWith("(couleur du rôle)"));
+    }
+    // The other roles keep theirs.
+    EXPECT_EQ(codesShown(roTonique), codesOf(EntryFromColourValue(RoleColour[roTonique])));
+}
+
+TEST_F(ShadesViewTest, ScalesByContrastAndTheRatiosOnDemand)
+{
+    w().SetRoleColour(roFond, 0x00F8F8F8);
+    ShadesEntry(menus().preview)->trigger();
+    ASSERT_TRUE(view());
+    const auto ratioLabel = [this](int row, int step) {
+        return view()->findChild<QLabel*>(QStringLiteral("rapport-%1-%2").arg(row).arg(step));
+    };
+    ASSERT_TRUE(ratioLabel(roTonique, 600));
+    EXPECT_TRUE(ratioLabel(roTonique, 600)->isHidden());
+    auto* ratios = view()->findChild<QCheckBox*>(QStringLiteral("contrastes"));
+    ratios->setChecked(true);
+    const TPaletteEntry fond{0xF8, 0xF8, 0xF8};
+    const TPaletteEntry tonique = EntryFromColourValue(RoleColour[roTonique]);
+    EXPECT_FALSE(ratioLabel(roTonique, 600)->isHidden());
+    EXPECT_EQ(ratioLabel(roTonique, 600)->text().toStdString(),
+              ContrastRatioText(ContrastRatio(ScaleOf(tonique)[6], fond)));
+
+    auto* kind = view()->findChild<QComboBox*>(QStringLiteral("sorte-de-nuances"));
+    kind->setCurrentText(QStringLiteral("Par contraste"));
+    EXPECT_EQ(ChosenScales::of(&w()).choice().kind, ScaleKind::Contrast);
+    const ContrastScale scale = ContrastScaleOf(tonique, fond);
+    std::array<std::string, ScaleStepCount> codes;
+    for (int s = 0; s < ScaleStepCount; ++s) codes[s] = CodeText(scale.steps[s]);
+    EXPECT_EQ(codesShown(roTonique), codes);
+    EXPECT_EQ(ratioLabel(roTonique, 600)->text().toStdString(), ContrastRatioText(scale.ratios[6]));
+    EXPECT_GE(scale.ratios[6], 4.5);
+    EXPECT_FALSE(view()->findChild<QComboBox*>(QStringLiteral("pas-%1").arg(roTonique))->isEnabled());
+
+    // A fond of middle grey: the steps past 5.3:1 are out of reach, shown and listed.
+    w().SetRoleColour(roFond, 0x00808080);
+    QTRY_VERIFY_WITH_TIMEOUT(!view()->findChild<QLabel*>(QStringLiteral("hors-d-atteinte"))->isHidden(), 60000);
+    const QString report = view()->findChild<QLabel*>(QStringLiteral("hors-d-atteinte"))->text();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Hors d'atteinte sur ce fond\u00a0:\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("tonique-950\u00a0: 15:1 visé, "))) << report.toStdString();
+    ratios->setChecked(false);
+    EXPECT_FALSE(ratioLabel(roTonique, 950)->isHidden());
+    EXPECT_TRUE(ratioLabel(roTonique, 950)->text().endsWith(QStringLiteral(" !")));
+    EXPECT_TRUE(ratioLabel(roTonique, 50)->isHidden());
 }
 
 } // namespace

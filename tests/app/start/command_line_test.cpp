@@ -67,6 +67,17 @@ TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
          "quillane\u00a0: --projet et --client ne s'emploient qu'avec --export pdf\n"},
         {Line({"--client", "Atelier", "a.cmp"}),
          "quillane\u00a0: --projet et --client ne s'emploient qu'avec --export pdf\n"},
+        {Line({"--pin", "tonique=600", "a.cmp"}),
+         "quillane\u00a0: --pin et --scales ne s'emploient qu'avec --export\n"},
+        {Line({"--export", "css", "--pin", "tonique=650", "a.cmp"}),
+         "quillane\u00a0: --pin attend un rôle et un pas, comme tonique=600 ou tonique=proche\u00a0: tonique=650\n"},
+        {Line({"--export", "css", "--pin", "bouton=500", "a.cmp"}),
+         "quillane\u00a0: --pin attend un rôle et un pas, comme tonique=600 ou tonique=proche\u00a0: bouton=500\n"},
+        {Line({"--export", "css", "--scales", "contrast", "--contrast-targets", "1.05,1.2,2", "a.cmp"}),
+         "quillane\u00a0: --contrast-targets attend onze rapports croissants de 1 à 21, comme "
+         "1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15\u00a0: 1.05,1.2,2\n"},
+        {Line({"--export", "css", "--scales", "hue", "a.cmp"}),
+         "quillane\u00a0: --scales attend lightness ou contrast\u00a0: hue\n"},
     };
     QTranslator qtFrench;
     const bool translated =
@@ -100,6 +111,31 @@ TEST(CommandLine, TheClientSheetNamesItsProjectAndClientOnlyWhenTold)
     const QString help = ReadCommandLine(Line({"--help"}), true).output;
     EXPECT_TRUE(help.contains("--projet <nom>")) << help.toStdString();
     EXPECT_TRUE(help.contains("--client <nom>")) << help.toStdString();
+}
+
+TEST(CommandLine, PinsAndTheKindOfScaleGoToTheExport)
+{
+    const CommandLine plain = ReadCommandLine(Line({"--export", "css", "compo.cmp"}), true);
+    EXPECT_EQ(plain.scales.kind, ScaleKind::Lightness);
+    EXPECT_EQ(plain.scales.pins, ScaleChoice().pins);
+    const CommandLine pinned = ReadCommandLine(Line({"--export", "css", "--pin", "tonique=600", "--pin", "fond=proche",
+                                                     "--pin", "typo=950", "--scales", "contrast", "compo.cmp"}),
+                                               true);
+    EXPECT_FALSE(pinned.exitCode.has_value()) << pinned.output.toStdString();
+    EXPECT_EQ(pinned.scales.kind, ScaleKind::Contrast);
+    EXPECT_EQ(pinned.scales.pins[roTonique], ScaleStepIndex(600));
+    EXPECT_EQ(pinned.scales.pins[roFond], NearestStep);
+    EXPECT_EQ(pinned.scales.pins[roTypo], ScaleStepIndex(950));
+    EXPECT_EQ(pinned.scales.pins[roDominante], DefaultPinnedStep);
+    EXPECT_EQ(pinned.scales.targets, DefaultContrastTargets);
+    const CommandLine targeted = ReadCommandLine(Line({"--export", "css", "--scales", "contrast", "--contrast-targets",
+                                                       "1.1,1.2,1.4,2,2.5,3,4.5,7,10,14,21", "compo.cmp"}),
+                                                 true);
+    EXPECT_FALSE(targeted.exitCode.has_value()) << targeted.output.toStdString();
+    EXPECT_EQ(targeted.scales.targets, (ContrastTargets{1.1, 1.2, 1.4, 2, 2.5, 3, 4.5, 7, 10, 14, 21}));
+    const QString help = ReadCommandLine(Line({"--help"}), true).output;
+    EXPECT_TRUE(help.contains("--pin <rôle=pas>")) << help.toStdString();
+    EXPECT_TRUE(help.contains("--scales <sorte>")) << help.toStdString();
 }
 
 TEST(CommandLine, TheFileToOpenIsMadeAbsoluteAndQtsOptionsAreLeftToQt)
