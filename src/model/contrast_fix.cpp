@@ -14,6 +14,11 @@ namespace {
 // less than that, or met and left again between two samples, could be missed.
 constexpr int Stretches = 1024;
 constexpr double Finest = 1e-7;
+// Where the gamut mapping reduces the chroma, its search makes codes flicker (A, B, A, B
+// within a ten-thousandth of lightness), which the halving may step over: two stretches
+// either side of the first and the last place the nearest passing code was met are sampled
+// this much finer again.
+constexpr int CloseLook = 128;
 
 // Whether two codes differ by one step of one byte: no other code lies between them.
 bool Neighbours(unsigned a, unsigned b)
@@ -30,7 +35,7 @@ unsigned ColourAt(const OkLch& origin, double lightness)
 
 // Every code along the lightness line of `text`'s hue and chroma: those that pass are
 // weighed, and the nearest (CIEDE2000) kept. Every stretch of passing lightnesses holds a
-// code, so however narrow it is, it is found.
+// code, so however narrow it is, it is found (flickers of the gamut mapping aside).
 class NearestSearch {
 public:
     NearestSearch(unsigned text, const std::vector<ContrastNeed>& needs)
@@ -39,22 +44,33 @@ public:
     {
         double before = 0;
         unsigned previous = ColourAt(origin, before);
-        weigh(previous);
+        weigh(previous, before);
         for (int i = 1; i <= Stretches; ++i) {
             const double lightness = double(i) / Stretches;
             const unsigned colour = ColourAt(origin, lightness);
-            weigh(colour);
+            weigh(colour, lightness);
             walk(before, previous, lightness, colour);
             before = lightness;
             previous = colour;
         }
+        if (!nearest) return;
+        for (const double end : {seenFrom, seenTo})
+            for (int i = -2 * CloseLook; i <= 2 * CloseLook; ++i) {
+                const double lightness = end + double(i) / (Stretches * CloseLook);
+                if (lightness >= 0 && lightness <= 1) weigh(ColourAt(origin, lightness), lightness);
+            }
     }
 
     std::optional<unsigned> nearest;
 
 private:
-    void weigh(unsigned colour)
+    void weigh(unsigned colour, double lightness)
     {
+        if (nearest && colour == *nearest) {
+            seenFrom = std::min(seenFrom, lightness);
+            seenTo = std::max(seenTo, lightness);
+            return;
+        }
         if (colour == lastWeighed) return; // neighbouring samples mostly share their code
         lastWeighed = colour;
         if (!MeetsNeeds(colour, needs)) return;
@@ -62,6 +78,7 @@ private:
         if (!nearest || difference < nearestDifference) {
             nearest = colour;
             nearestDifference = difference;
+            seenFrom = seenTo = lightness;
         }
     }
 
@@ -71,7 +88,7 @@ private:
         if (lowColour == highColour || Neighbours(lowColour, highColour) || high - low < Finest) return;
         const double middle = (low + high) / 2;
         const unsigned colour = ColourAt(origin, middle);
-        weigh(colour);
+        weigh(colour, middle);
         walk(low, lowColour, middle, colour);
         walk(middle, colour, high, highColour);
     }
@@ -80,6 +97,7 @@ private:
     const Lab from;
     const std::vector<ContrastNeed>& needs;
     double nearestDifference = 0;
+    double seenFrom = 0, seenTo = 0; // where the nearest code was met
     std::optional<unsigned> lastWeighed;
 };
 

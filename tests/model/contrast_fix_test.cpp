@@ -64,6 +64,11 @@ const std::vector<Case>& FailingCases()
         {"yellow text, large on a pale lilac and normal on a dark slate",
          0x43D5DC,
          {{0xFBECE9, TextSize::Large}, {0x2B201A, TextSize::Normal}}},
+        // Where the gamut mapping reduces the chroma, #0A5C00 and #0B5C00 alternate along the
+        // lightness; the nearer is found.
+        {"bright green, large on amber and on pink",
+         0x0DCC54,
+         {{0x04AEFF, TextSize::Large}, {0xAE81D8, TextSize::Large}}},
     };
     return cases;
 }
