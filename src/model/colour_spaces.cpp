@@ -305,6 +305,14 @@ Srgb Clipped(const Srgb& c)
     return {std::clamp(c.r, 0.0, 1.0), std::clamp(c.g, 0.0, 1.0), std::clamp(c.b, 0.0, 1.0)};
 }
 
+constexpr double JustNoticeable = 0.02;
+
+double ClippedDistance(const OkLch& current, Srgb& clipped)
+{
+    clipped = Clipped(OkLchToSrgb(current));
+    return DeltaEOk(SrgbToOkLab(clipped), OkLchToOkLab(current));
+}
+
 } // namespace
 
 Srgb GamutMapToSrgb(const OkLch& origin)
@@ -314,14 +322,9 @@ Srgb GamutMapToSrgb(const OkLch& origin)
     const Srgb direct = OkLchToSrgb(origin);
     if (InSrgbGamut(direct)) return Clipped(direct);
 
-    constexpr double JustNoticeable = 0.02;
     constexpr double Epsilon = 0.0001;
-    const auto clippedDistance = [](const OkLch& current, Srgb& clipped) {
-        clipped = Clipped(OkLchToSrgb(current));
-        return DeltaEOk(SrgbToOkLab(clipped), OkLchToOkLab(current));
-    };
     Srgb clipped{};
-    if (clippedDistance(origin, clipped) < JustNoticeable) return clipped;
+    if (ClippedDistance(origin, clipped) < JustNoticeable) return clipped;
 
     OkLch current = origin;
     double low = 0, high = origin.c;
@@ -332,7 +335,7 @@ Srgb GamutMapToSrgb(const OkLch& origin)
             low = current.c;
             continue;
         }
-        const double e = clippedDistance(current, clipped);
+        const double e = ClippedDistance(current, clipped);
         if (e < JustNoticeable) {
             if (JustNoticeable - e < Epsilon) return clipped;
             lowInGamut = false;
@@ -342,6 +345,15 @@ Srgb GamutMapToSrgb(const OkLch& origin)
         }
     }
     return clipped;
+}
+
+bool GamutMapClips(const Srgb& colour)
+{
+    if (InSrgbGamut(colour)) return true;
+    const OkLch origin = SrgbToOkLch(colour);
+    if (origin.l >= 1 || origin.l <= 0) return false;
+    Srgb clipped{};
+    return InSrgbGamut(OkLchToSrgb(origin)) || ClippedDistance(origin, clipped) < JustNoticeable;
 }
 
 Srgb GamutMapToSrgb(const Srgb& colour)

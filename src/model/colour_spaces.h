@@ -76,6 +76,9 @@ bool InSrgbGamut(const Srgb& colour, double tolerance = 0.000075);
 // are kept; in-gamut colours come back unchanged. The result is within 0..1.
 Srgb GamutMapToSrgb(const OkLch& origin);
 Srgb GamutMapToSrgb(const Srgb& colour);
+// Whether GamutMapToSrgb(colour) clips the colour's components, as it does within sRGB or
+// close enough to it: then the exact components, clipped, are the mapped colour.
+bool GamutMapClips(const Srgb& colour);
 
 // The Lab of a colour given as bytes, through a table of the 256 linear values: the same
 // as SrgbToLab(FromBytes(colour)), in a third of the time, for searches over many colours.

@@ -2,6 +2,7 @@
 #include "model/css_colour.h"
 
 #include "model/css_named_colours.h"
+#include "model/exact_fraction.h"
 #include "model/hex_digits.h"
 
 #include <algorithm>
@@ -47,105 +48,6 @@ std::optional<Srgb> HexColour(std::string_view digits)
     return FromBytes({bytes[0], bytes[1], bytes[2]});
 }
 
-// ---- Exact fractions -----------------------------------------------------------------
-//
-// rgb(), hsl() and hwb() turn decimal figures into bytes by sums and products only, so
-// their bytes can be worked out exactly and halves rounded up, as the web does:
-// hsl(0 75% 40%) is 178.5 red, hence B3, never a double's 178.4999. A figure too long for
-// 128 bits leaves the fraction `exact == false`, and the colour is worked out in doubles.
-
-__extension__ using Wide = __int128;
-
-struct Ratio {
-    Wide n = 0, d = 1; // d > 0
-    bool exact = true;
-};
-
-Ratio Inexact() { return {0, 1, false}; }
-
-Ratio Reduced(Wide n, Wide d)
-{
-    Wide a = n < 0 ? -n : n, b = d;
-    while (b != 0) {
-        const Wide t = a % b;
-        a = b;
-        b = t;
-    }
-    if (a > 1) {
-        n /= a;
-        d /= a;
-    }
-    return {n, d, true};
-}
-
-// Products and sums are kept unreduced, which is cheap; only when one would overflow are
-// the operands brought to lowest terms and the sum or product tried again.
-Ratio Product(const Ratio& x, const Ratio& y, bool& overflow)
-{
-    Ratio r;
-    overflow = __builtin_mul_overflow(x.n, y.n, &r.n) || __builtin_mul_overflow(x.d, y.d, &r.d);
-    return r;
-}
-
-Ratio Sum(const Ratio& x, const Ratio& y, bool& overflow)
-{
-    Wide a = 0, b = 0;
-    Ratio r;
-    if (x.d == y.d) {
-        overflow = __builtin_add_overflow(x.n, y.n, &r.n);
-        r.d = x.d;
-        return r;
-    }
-    if (y.d == 1) {
-        overflow = __builtin_mul_overflow(y.n, x.d, &b) || __builtin_add_overflow(x.n, b, &r.n);
-        r.d = x.d;
-        return r;
-    }
-    overflow = __builtin_mul_overflow(x.n, y.d, &a) || __builtin_mul_overflow(y.n, x.d, &b) ||
-               __builtin_add_overflow(a, b, &r.n) || __builtin_mul_overflow(x.d, y.d, &r.d);
-    return r;
-}
-
-template <Ratio (*Operation)(const Ratio&, const Ratio&, bool&)>
-Ratio Checked(const Ratio& x, const Ratio& y)
-{
-    if (!x.exact || !y.exact) return Inexact();
-    bool overflow = false;
-    Ratio r = Operation(x, y, overflow);
-    if (overflow) r = Operation(Reduced(x.n, x.d), Reduced(y.n, y.d), overflow);
-    return overflow ? Inexact() : r;
-}
-
-Ratio operator*(const Ratio& x, const Ratio& y) { return Checked<&Product>(x, y); }
-Ratio operator+(const Ratio& x, const Ratio& y) { return Checked<&Sum>(x, y); }
-
-Ratio operator-(const Ratio& x) { return {-x.n, x.d, x.exact}; }
-Ratio operator-(const Ratio& x, const Ratio& y) { return x + -y; }
-
-Ratio operator/(const Ratio& x, const Ratio& y)
-{
-    if (!y.exact || y.n == 0) return Inexact();
-    return x * (y.n < 0 ? Ratio{-y.d, -y.n} : Ratio{y.d, y.n});
-}
-
-// Whether x < y; only asked of exact fractions.
-bool operator<(const Ratio& x, const Ratio& y) { return (x - y).n < 0; }
-// An inexact operand makes an inexact answer, never the other operand.
-Ratio Least(const Ratio& x, const Ratio& y) { return !x.exact || !y.exact ? Inexact() : y < x ? y : x; }
-Ratio Most(const Ratio& x, const Ratio& y) { return !x.exact || !y.exact ? Inexact() : x < y ? y : x; }
-
-Ratio Whole(Wide n) { return {n, 1}; }
-double ToDouble(const Ratio& x) { return double(x.n) / double(x.d); }
-
-// The byte of a component 0..1: halves go up.
-int RoundedByte(const Ratio& x)
-{
-    const Ratio scaled = x * Whole(255) + Ratio{1, 2};
-    Wide floor = scaled.n / scaled.d;
-    if (scaled.n % scaled.d < 0) --floor;
-    return int(floor);
-}
-
 // ---- The components of a colour function -------------------------------------------------
 
 enum class Kind { Number, Percentage, Angle, None, Comma, Slash, Close };
@@ -157,21 +59,18 @@ struct Decimal {
     bool negative = false;
 };
 
-struct Token {
-    Kind kind;
-    double value = 0;  // angles in degrees within 0..360
-    Ratio exact{};     // the same, exactly where the figures allow it
-    Decimal figures{}; // a plain number's, to be taken as a hue
+// A whole number's fraction, as the table below writes its scales.
+struct Scale {
+    int n, d;
 };
 
-// Bigger numbers mean nothing more to a colour and could only overflow the maths after.
-constexpr double Largest = 1e6;
+double ScaleValue(const Scale& scale) { return double(scale.n) / scale.d; }
 
 // An angle unit: a whole turn is `period` of it, and `degrees` turns it into degrees.
 struct AngleUnit {
     std::string_view name;
     int period; // 0: no whole number of it makes a turn
-    Ratio degrees;
+    Scale degrees;
 };
 // clang-format off
 constexpr AngleUnit AngleUnits[] = {
@@ -179,44 +78,154 @@ constexpr AngleUnit AngleUnits[] = {
 };
 // clang-format on
 
-Ratio ExactValue(const Decimal& number)
+struct Token {
+    Kind kind;
+    double value = 0;                // angles in degrees within 0..360
+    Decimal figures{};               // a number's, as written
+    const AngleUnit* unit = nullptr; // an angle's
+};
+
+// Bigger numbers mean nothing more to a colour and could only overflow the maths after.
+constexpr double Largest = 1e6;
+
+// ---- Exact fractions -----------------------------------------------------------------
+//
+// rgb(), hsl() and hwb() turn decimal figures into bytes by sums and products only, so
+// their bytes can be worked out exactly and halves rounded up, as the web does:
+// hsl(0 75% 40%) is 178.5 red, hence B3, never a double's 178.4999. They are worked out in
+// 128 bits, and again in whole numbers of any size when 128 bits would overflow. Only
+// numbers with more than MostFigures figures or decimals are left to doubles.
+
+constexpr long long MostFigures = 2000;
+
+template <typename Int>
+Fraction<Int> Of(const Scale& scale)
 {
-    if (number.digits.empty()) return Whole(0);
-    Wide n = 0, ten = 1;
-    for (const char c : number.digits)
-        if (__builtin_mul_overflow(n, Wide(10), &n) || __builtin_add_overflow(n, Wide(c - '0'), &n)) return Inexact();
-    for (long long e = 0; e < (number.exponent < 0 ? -number.exponent : number.exponent); ++e)
-        if (__builtin_mul_overflow(ten, Wide(10), &ten)) return Inexact();
-    if (number.negative) n = -n;
-    if (number.exponent >= 0) return Whole(1) * Ratio{n, 1} * Ratio{ten, 1};
-    return {n, ten};
+    return {Int(scale.n), Int(scale.d)};
 }
 
-// The number within 0..period, exactly, however large: a hue turns round. Figures below
-// 10^-15 are dropped; then the result is not called exact.
-Ratio Wrapped(const Decimal& number, int period)
+// Ten to `power`, or false when it would overflow.
+template <typename Int>
+bool PowerOfTen(long long power, Int& result)
+{
+    constexpr long long Chunk = 1'000'000'000'000'000'000;
+    result = Int(1);
+    for (; power >= 18; power -= 18)
+        if (!Multiply(result, Int(Chunk), result)) return false;
+    long long rest = 1;
+    while (power-- > 0) rest *= 10;
+    return Multiply(result, Int(rest), result);
+}
+
+// The whole number the decimal figures write, or false when it would overflow.
+template <typename Int>
+bool FromFigures(std::string_view figures, Int& result)
+{
+    result = Int(0);
+    while (!figures.empty()) {
+        const std::size_t length = std::min<std::size_t>(figures.size(), 18);
+        long long chunk = 0;
+        for (const char c : figures.substr(0, length)) chunk = chunk * 10 + (c - '0');
+        Int scale;
+        if (!PowerOfTen<Int>((long long)length, scale) || !Multiply(result, scale, result) ||
+            !Add(result, Int(chunk), result))
+            return false;
+        figures.remove_prefix(length);
+    }
+    return true;
+}
+
+// `figures` (digits only) over ten to `decimals`.
+template <typename Int>
+Fraction<Int> DecimalFraction(std::string_view figures, long long decimals)
+{
+    if ((long long)figures.size() > MostFigures || decimals > MostFigures) return Inexact<Int>();
+    Fraction<Int> value;
+    if (!FromFigures(figures, value.n) || !PowerOfTen(decimals, value.d)) return Inexact<Int>();
+    return value;
+}
+
+// The number, held within ±Largest as its double is.
+template <typename Int>
+Fraction<Int> ExactValue(const Decimal& number)
+{
+    const long long sign = number.negative ? -1 : 1;
+    if (number.digits.empty()) return Whole<Int>(0);
+    if ((long long)number.digits.size() + number.exponent > 7) return Whole<Int>(sign * (long long)Largest);
+    Fraction<Int> value;
+    if (number.exponent >= 0) {
+        Int power;
+        if (!FromFigures(number.digits, value.n) || !PowerOfTen(number.exponent, power) ||
+            !Multiply(value.n, power, value.n))
+            return Inexact<Int>();
+    } else {
+        value = DecimalFraction<Int>(number.digits, -number.exponent);
+    }
+    if (number.negative) value = -value;
+    return Most(Least(value, Whole<Int>((long long)Largest)), Whole<Int>(-(long long)Largest));
+}
+
+// The whole part of a number modulo `period`, however large, and its fraction apart: the
+// number within 0..period, exactly. A hue turns round.
+template <typename Int>
+Fraction<Int> Wrapped(const Decimal& number, int period)
+{
+    const std::string_view digits = number.digits;
+    const long long wholeFigures = std::max(0LL, (long long)digits.size() + std::min(number.exponent, 0LL));
+    long long rest = 0;
+    for (const char c : digits.substr(0, std::size_t(std::min<long long>(wholeFigures, (long long)digits.size()))))
+        rest = (rest * 10 + (c - '0')) % period;
+    for (long long power = 10 % period, e = std::max(number.exponent, 0LL); e > 0; e /= 2) {
+        if (e % 2 == 1) rest = rest * power % period;
+        power = power * power % period;
+    }
+    Fraction<Int> value = Whole<Int>(rest);
+    if (number.exponent < 0)
+        value = value + DecimalFraction<Int>(digits.substr(std::size_t(wholeFigures)), -number.exponent);
+    if (!number.negative) return value;
+    const auto order = Compare(value, Whole<Int>(0));
+    if (!order) return Inexact<Int>();
+    return *order == 0 ? value : Whole<Int>(period) - value;
+}
+
+// The same in doubles, from the figures down to 10^-15, which 128 bits always hold.
+double WrappedDegrees(Decimal number, int period)
 {
     constexpr long long Finest = -15;
-    std::string_view digits = number.digits;
-    long long exponent = number.exponent;
-    bool exact = true;
-    if (exponent < Finest) {
-        const auto dropped = std::size_t(std::min<long long>(Finest - exponent, (long long)digits.size()));
-        exact = digits.substr(digits.size() - dropped).find_first_not_of('0') == std::string_view::npos;
-        digits.remove_suffix(dropped);
-        exponent = Finest;
+    if (number.exponent < Finest) {
+        number.digits.resize(std::size_t(std::max(0LL, (long long)number.digits.size() - (Finest - number.exponent))));
+        number.exponent = Finest;
     }
-    long long scale = 1;
-    for (long long e = exponent; e < 0; ++e) scale *= 10;
-    const long long modulus = period * scale; // at most 400 * 10^15: its square fits in 128 bits
-    long long rest = 0;
-    for (const char c : digits) rest = (rest * 10 + (c - '0')) % modulus;
-    for (Wide power = 10 % modulus, e = exponent; e > 0; e /= 2) {
-        if (e % 2 == 1) rest = (long long)(rest * power % modulus);
-        power = power * power % modulus;
+    return ToDouble(Wrapped<Int128>(number, period));
+}
+
+// π to 120 decimals: a hue in radians lies between the degrees worked out with π rounded
+// down and up. Colours whose bytes differ between the two are left to doubles; no hue written
+// with fewer than a hundred figures lies that close to a byte's edge.
+constexpr std::string_view PiFigures = "3141592653589793238462643383279502884197169399375105820974944592307816406286"
+                                       "208998628034825342117067982148086513282306647";
+constexpr long long PiDecimals = 120;
+enum class PiBound { Below, Above };
+
+template <typename Int>
+Fraction<Int> Radians(const Decimal& number, PiBound bound)
+{
+    // Beyond a million radians the whole turns would need more of π; doubles do as they can.
+    if ((long long)number.digits.size() + number.exponent > 6) return Inexact<Int>();
+    const Fraction<Int> radians = ExactValue<Int>(number);
+    Fraction<Int> pi = DecimalFraction<Int>(PiFigures, PiDecimals);
+    if (bound == PiBound::Above) pi = pi + DecimalFraction<Int>("1", PiDecimals);
+    const Fraction<Int> degrees = radians * Whole<Int>(180) / pi;
+    // The whole turns, guessed in doubles and checked exactly.
+    const double turns = std::floor(ToDouble(degrees) / 360);
+    for (const double guess : {turns, turns - 1, turns + 1}) {
+        const Fraction<Int> within = degrees - Whole<Int>((long long)guess * 360);
+        const auto fromZero = Compare(within, Whole<Int>(0));
+        const auto fromTurn = Compare(within, Whole<Int>(360));
+        if (!fromZero || !fromTurn) return Inexact<Int>();
+        if (*fromZero >= 0 && *fromTurn < 0) return within;
     }
-    if (number.negative && rest != 0) rest = modulus - rest;
-    return {rest, scale, exact};
+    return Inexact<Int>();
 }
 
 struct Number {
@@ -303,24 +312,25 @@ std::optional<Token> ReadToken(std::string_view text, std::size_t& pos)
         if (EqualsIgnoringCase(text.substr(start, pos - start), "none")) return Token{Kind::None};
         return std::nullopt;
     }
-    const auto number = ReadNumber(text, pos);
+    auto number = ReadNumber(text, pos);
     if (!number) return std::nullopt;
     if (pos < text.size() && text[pos] == '%') {
         ++pos;
-        return Token{Kind::Percentage, number->value, ExactValue(number->figures)};
+        return Token{Kind::Percentage, number->value, std::move(number->figures)};
     }
     const std::size_t start = pos;
     while (pos < text.size() && IsWordChar(text[pos])) ++pos;
     const auto angle = [&](const AngleUnit& unit) {
+        double degrees = 0;
         if (unit.period == 0) {
             const double turn = 2 * std::numbers::pi;
-            const double degrees = std::fmod(std::fmod(number->raw, turn) + turn, turn) * 180 / std::numbers::pi;
-            return Token{Kind::Angle, degrees >= 360 ? 0 : degrees, Inexact()};
+            degrees = std::fmod(std::fmod(number->raw, turn) + turn, turn) * 180 / std::numbers::pi;
+        } else {
+            degrees = WrappedDegrees(number->figures, unit.period) * ScaleValue(unit.degrees);
         }
-        const Ratio degrees = Wrapped(number->figures, unit.period) * unit.degrees;
-        return Token{Kind::Angle, ToDouble(degrees), degrees};
+        return Token{Kind::Angle, degrees >= 360 ? 0 : degrees, std::move(number->figures), &unit};
     };
-    if (pos == start) return Token{Kind::Number, number->value, ExactValue(number->figures), number->figures};
+    if (pos == start) return Token{Kind::Number, number->value, std::move(number->figures)};
     const std::string_view unit = text.substr(start, pos - start);
     for (const AngleUnit& u : AngleUnits)
         if (EqualsIgnoringCase(unit, u.name)) return angle(u);
@@ -331,31 +341,33 @@ std::optional<Token> ReadToken(std::string_view text, std::size_t& pos)
 
 struct Channel {
     bool hue;
-    Ratio numberScale;     // a plain number times this
-    Ratio percentageScale; // a percentage's figure times this
+    Scale numberScale;     // a plain number times this
+    Scale percentageScale; // a percentage's figure times this
     double low, high;      // held within
 };
 
-// The comma syntax exists for rgb() (all numbers or all percentages) and hsl() (a hue, then
-// percentages); the others have only the space syntax.
+// rgb() and hsl() take the comma syntax too (rgb() with all numbers or all percentages, hsl()
+// with percentages); the others have only the space syntax.
 enum class CommaSyntax { No, SameKinds, HueThenPercentages };
 
+// The functions worked out in exact fractions.
+enum class Exactly { No, Rgb, Hsl, Hwb };
+
 using Converter = Srgb (*)(const std::array<double, 3>&);
-using Components = std::array<Ratio, 3>;
-using ExactConverter = Components (*)(const Components&);
 
 struct Function {
     std::string_view name;
     CommaSyntax commas;
     std::array<Channel, 3> channels;
     Converter convert;
-    ExactConverter convertExactly; // none where the maths leaves the fractions
+    Exactly exactly;
+    Converter unmapped; // the exact functions' colour before it is brought into sRGB
 };
 
 constexpr double Unbounded = Largest;
 constexpr Channel Hue{true, {1, 1}, {0, 1}, -Unbounded, Unbounded};
 constexpr Channel RgbByte{false, {1, 255}, {1, 100}, 0, 1};
-constexpr Channel Fraction{false, {1, 100}, {1, 100}, 0, Unbounded};
+constexpr Channel Proportion{false, {1, 100}, {1, 100}, 0, Unbounded};
 constexpr Channel SignedFraction{false, {1, 100}, {1, 100}, -Unbounded, Unbounded};
 constexpr Channel LabLightness{false, {1, 1}, {1, 1}, 0, 100};
 constexpr Channel LabAxis{false, {1, 1}, {5, 4}, -Unbounded, Unbounded};
@@ -367,50 +379,64 @@ constexpr Channel OkChroma{false, {1, 1}, {1, 250}, 0, Unbounded};
 Srgb FromOkLab(const OkLab& colour) { return GamutMapToSrgb(OkLabToOkLch(colour)); }
 Srgb FromLab(const Lab& colour) { return FromOkLab(XyzToOkLab(D50ToD65(LabToXyzD50(colour)))); }
 
+template <typename Int>
+using Components = std::array<Fraction<Int>, 3>;
+
 // The conversions of the web's colour level 4, in fractions: h in degrees within 0..360.
-Components ExactHsl(const Ratio& h, const Ratio& s, const Ratio& l)
+template <typename Int>
+Components<Int> ExactHsl(const Fraction<Int>& h, const Fraction<Int>& s, const Fraction<Int>& l)
 {
-    const Ratio a = s * Least(l, Whole(1) - l);
+    using F = Fraction<Int>;
+    const F one = Whole<Int>(1);
+    const F a = s * Least(l, one - l);
     const auto f = [&](int n) {
-        Ratio k = Whole(n) + h / Whole(30);
-        if (!(k < Whole(12))) k = k - Whole(12);
-        return l - a * Most(Whole(-1), Least(Least(k - Whole(3), Whole(9) - k), Whole(1)));
+        F k = Whole<Int>(n) + h / Whole<Int>(30);
+        const auto order = Compare(k, Whole<Int>(12));
+        if (!order) return Inexact<Int>();
+        if (*order >= 0) k = k - Whole<Int>(12);
+        return l - a * Most(Whole<Int>(-1), Least(Least(k - Whole<Int>(3), Whole<Int>(9) - k), one));
     };
     return {f(0), f(8), f(4)};
 }
 
-Components ExactHwb(const Ratio& h, const Ratio& w, const Ratio& b)
+template <typename Int>
+Components<Int> ExactHwb(const Fraction<Int>& h, const Fraction<Int>& w, const Fraction<Int>& b)
 {
-    const Ratio sum = w + b;
-    if (!(sum < Whole(1))) {
-        const Ratio grey = w / sum;
+    const Fraction<Int> sum = w + b;
+    const auto order = Compare(sum, Whole<Int>(1));
+    if (!order) return {Inexact<Int>(), Inexact<Int>(), Inexact<Int>()};
+    if (*order >= 0) {
+        const Fraction<Int> grey = w / sum;
         return {grey, grey, grey};
     }
-    const Components pure = ExactHsl(h, Whole(1), {1, 2});
-    const auto f = [&](const Ratio& v) { return v * (Whole(1) - sum) + w; };
+    const Components<Int> pure = ExactHsl(h, Whole<Int>(1), Fraction<Int>{Int(1), Int(2)});
+    const auto f = [&](const Fraction<Int>& v) { return v * (Whole<Int>(1) - sum) + w; };
     return {f(pure[0]), f(pure[1]), f(pure[2])};
 }
 
 Srgb Rgb(const std::array<double, 3>& v) { return {v[0], v[1], v[2]}; }
-Components ExactRgb(const Components& v) { return v; }
-Srgb Hsl(const std::array<double, 3>& v) { return GamutMapToSrgb(HslToSrgb({v[0], v[1], v[2]})); }
-Components ExactHsl(const Components& v) { return ExactHsl(v[0], v[1], v[2]); }
-Srgb Hwb(const std::array<double, 3>& v) { return GamutMapToSrgb(HwbToSrgb({v[0], v[1], v[2]})); }
-Components ExactHwb(const Components& v) { return ExactHwb(v[0], v[1], v[2]); }
+Srgb Hsl(const std::array<double, 3>& v) { return HslToSrgb({v[0], v[1], v[2]}); }
+Srgb Hwb(const std::array<double, 3>& v) { return HwbToSrgb({v[0], v[1], v[2]}); }
+Srgb Mapped(Converter unmapped, const std::array<double, 3>& v) { return GamutMapToSrgb(unmapped(v)); }
 
 // clang-format off
 constexpr Function Functions[] = {
-    {"rgb", CommaSyntax::SameKinds, {RgbByte, RgbByte, RgbByte}, &Rgb, &ExactRgb},
-    {"rgba", CommaSyntax::SameKinds, {RgbByte, RgbByte, RgbByte}, &Rgb, &ExactRgb},
-    {"hsl", CommaSyntax::HueThenPercentages, {Hue, Fraction, Fraction}, &Hsl, &ExactHsl},
-    {"hsla", CommaSyntax::HueThenPercentages, {Hue, Fraction, Fraction}, &Hsl, &ExactHsl},
-    {"hwb", CommaSyntax::No, {Hue, SignedFraction, SignedFraction}, &Hwb, &ExactHwb},
-    {"lab", CommaSyntax::No, {LabLightness, LabAxis, LabAxis}, [](const auto& v) { return FromLab({v[0], v[1], v[2]}); }, nullptr},
+    {"rgb", CommaSyntax::SameKinds, {RgbByte, RgbByte, RgbByte}, &Rgb, Exactly::Rgb, &Rgb},
+    {"rgba", CommaSyntax::SameKinds, {RgbByte, RgbByte, RgbByte}, &Rgb, Exactly::Rgb, &Rgb},
+    {"hsl", CommaSyntax::HueThenPercentages, {Hue, Proportion, Proportion}, [](const auto& v) { return Mapped(&Hsl, v); },
+     Exactly::Hsl, &Hsl},
+    {"hsla", CommaSyntax::HueThenPercentages, {Hue, Proportion, Proportion}, [](const auto& v) { return Mapped(&Hsl, v); },
+     Exactly::Hsl, &Hsl},
+    {"hwb", CommaSyntax::No, {Hue, SignedFraction, SignedFraction}, [](const auto& v) { return Mapped(&Hwb, v); },
+     Exactly::Hwb, &Hwb},
+    {"lab", CommaSyntax::No, {LabLightness, LabAxis, LabAxis}, [](const auto& v) { return FromLab({v[0], v[1], v[2]}); },
+     Exactly::No, nullptr},
     {"lch", CommaSyntax::No, {LabLightness, LchChroma, Hue},
-     [](const auto& v) { return FromLab(LchToLab({v[0], v[1], v[2]})); }, nullptr},
-    {"oklab", CommaSyntax::No, {OkLightness, OkAxis, OkAxis}, [](const auto& v) { return FromOkLab({v[0], v[1], v[2]}); }, nullptr},
+     [](const auto& v) { return FromLab(LchToLab({v[0], v[1], v[2]})); }, Exactly::No, nullptr},
+    {"oklab", CommaSyntax::No, {OkLightness, OkAxis, OkAxis}, [](const auto& v) { return FromOkLab({v[0], v[1], v[2]}); },
+     Exactly::No, nullptr},
     {"oklch", CommaSyntax::No, {OkLightness, OkChroma, Hue},
-     [](const auto& v) { return GamutMapToSrgb(OkLch{v[0], v[1], v[2]}); }, nullptr},
+     [](const auto& v) { return GamutMapToSrgb(OkLch{v[0], v[1], v[2]}); }, Exactly::No, nullptr},
 };
 // clang-format on
 
@@ -421,47 +447,49 @@ const Function* FunctionNamed(std::string_view name)
     return nullptr;
 }
 
-struct ChannelValue {
-    double value;
-    Ratio exact;
-};
-
-// A bound of a channel as a fraction; the unbounded ones are left as they are.
-Ratio Held(Ratio value, double low, double high)
-{
-    if (low > -Unbounded) value = Most(value, Whole(Wide(low)));
-    if (high < Unbounded) value = Least(value, Whole(Wide(high)));
-    return value;
-}
-
-std::optional<ChannelValue> ValueOf(const Channel& channel, const Token& token)
+// A component's value in doubles, held within its channel's bounds.
+std::optional<double> ValueOf(const Channel& channel, const Token& token)
 {
     double value = 0;
-    Ratio exact = Whole(0);
     switch (token.kind) {
     case Kind::None: break;
     case Kind::Number:
-        if (channel.hue) {
-            exact = Wrapped(token.figures, 360);
-            value = ToDouble(exact);
-        } else {
-            value = token.value * ToDouble(channel.numberScale);
-            exact = token.exact * channel.numberScale;
-        }
+        value = channel.hue ? WrappedDegrees(token.figures, 360) : token.value * ScaleValue(channel.numberScale);
         break;
     case Kind::Angle:
         if (!channel.hue) return std::nullopt;
         value = token.value;
-        exact = token.exact;
         break;
     case Kind::Percentage:
         if (channel.hue) return std::nullopt;
-        value = token.value * ToDouble(channel.percentageScale);
-        exact = token.exact * channel.percentageScale;
+        value = token.value * ScaleValue(channel.percentageScale);
         break;
     default: return std::nullopt;
     }
-    return ChannelValue{std::clamp(value, channel.low, channel.high), Held(exact, channel.low, channel.high)};
+    return std::clamp(value, channel.low, channel.high);
+}
+
+// The same, exactly; a hue in radians as it lies with π rounded `bound`.
+template <typename Int>
+Fraction<Int> ExactValueOf(const Channel& channel, const Token& token, PiBound bound)
+{
+    Fraction<Int> value = Whole<Int>(0);
+    switch (token.kind) {
+    case Kind::Number:
+        value = channel.hue ? Wrapped<Int>(token.figures, 360)
+                            : ExactValue<Int>(token.figures) * Of<Int>(channel.numberScale);
+        break;
+    case Kind::Angle:
+        value = token.unit->period == 0
+                    ? Radians<Int>(token.figures, bound)
+                    : Wrapped<Int>(token.figures, token.unit->period) * Of<Int>(token.unit->degrees);
+        break;
+    case Kind::Percentage: value = ExactValue<Int>(token.figures) * Of<Int>(channel.percentageScale); break;
+    default: break;
+    }
+    if (channel.low > -Unbounded) value = Most(value, Whole<Int>((long long)channel.low));
+    if (channel.high < Unbounded) value = Least(value, Whole<Int>((long long)channel.high));
+    return value;
 }
 
 bool IsAlpha(const Token& token, bool noneAllowed)
@@ -469,16 +497,47 @@ bool IsAlpha(const Token& token, bool noneAllowed)
     return token.kind == Kind::Number || token.kind == Kind::Percentage || (noneAllowed && token.kind == Kind::None);
 }
 
-// The colour of exact components, when they all are and sRGB holds them.
-std::optional<Srgb> ExactColour(const Components& components)
+using Bytes = std::array<int, 3>;
+
+// The bytes of the exact components, each within 0..1 or, when `clip`, clipped to it; nothing
+// when they cannot be worked out exactly in `Int` or lie outside sRGB unclipped.
+template <typename Int>
+std::optional<Bytes> ExactBytes(const Function& function, const std::array<Token, 3>& tokens, bool clip, PiBound bound)
 {
-    int bytes[3];
-    for (int i = 0; i < 3; ++i) {
-        const Ratio& c = components[i];
-        if (!c.exact || c < Whole(0) || Whole(1) < c) return std::nullopt;
-        bytes[i] = RoundedByte(c);
+    Components<Int> v;
+    for (std::size_t i = 0; i < 3; ++i) v[i] = ExactValueOf<Int>(function.channels[i], tokens[i], bound);
+    const Components<Int> components = function.exactly == Exactly::Hsl   ? ExactHsl(v[0], v[1], v[2])
+                                       : function.exactly == Exactly::Hwb ? ExactHwb(v[0], v[1], v[2])
+                                                                          : v;
+    Bytes bytes;
+    for (std::size_t i = 0; i < 3; ++i) {
+        Fraction<Int> c = components[i];
+        const auto low = Compare(c, Whole<Int>(0)), high = Compare(c, Whole<Int>(1));
+        if (!low || !high) return std::nullopt;
+        if ((*low < 0 || *high > 0) && !clip) return std::nullopt;
+        if (*low < 0) c = Whole<Int>(0);
+        if (*high > 0) c = Whole<Int>(1);
+        const auto byte = RoundedByte(c);
+        if (!byte) return std::nullopt;
+        bytes[i] = *byte;
     }
-    return FromBytes({bytes[0], bytes[1], bytes[2]});
+    return bytes;
+}
+
+// The colour of an exact function, worked out in 128 bits, else in whole numbers of any size;
+// a hue in radians must give the same bytes with π rounded down and up.
+std::optional<Srgb> ExactColour(const Function& function, const std::array<Token, 3>& tokens, bool clip)
+{
+    const bool radians =
+        std::ranges::any_of(tokens, [](const Token& t) { return t.kind == Kind::Angle && t.unit->period == 0; });
+    std::optional<Bytes> bytes;
+    if (!radians) bytes = ExactBytes<Int128>(function, tokens, clip, PiBound::Below);
+    if (!bytes) {
+        bytes = ExactBytes<BigInteger>(function, tokens, clip, PiBound::Below);
+        if (radians && bytes != ExactBytes<BigInteger>(function, tokens, clip, PiBound::Above)) return std::nullopt;
+    }
+    if (!bytes) return std::nullopt;
+    return FromBytes({(*bytes)[0], (*bytes)[1], (*bytes)[2]});
 }
 
 // The arguments after "name(", up to and including ")".
@@ -490,7 +549,7 @@ std::optional<Srgb> ReadFunction(const Function& function, std::string_view text
         auto token = ReadToken(text, pos);
         if (!token || count == tokens.size()) return std::nullopt;
         tokens[count++] = std::move(*token);
-        if (token->kind == Kind::Close) break;
+        if (tokens[count - 1].kind == Kind::Close) break;
     }
     // Space syntax: c c c [/ alpha] ); comma syntax: c, c, c [, alpha] ).
     const bool commas = count >= 2 && tokens[1].kind == Kind::Comma;
@@ -514,15 +573,15 @@ std::optional<Srgb> ReadFunction(const Function& function, std::string_view text
         components = {tokens[0], tokens[1], tokens[2]};
     }
     std::array<double, 3> values;
-    Components exact;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const auto value = ValueOf(function.channels[i], components[i]);
         if (!value) return std::nullopt;
-        values[i] = value->value;
-        exact[i] = value->exact;
+        values[i] = *value;
     }
-    if (function.convertExactly)
-        if (const auto colour = ExactColour(function.convertExactly(exact))) return colour;
+    // Where the web's mapping clips the colour into sRGB, the exact components are clipped.
+    if (function.exactly != Exactly::No)
+        if (const auto colour = ExactColour(function, components, GamutMapClips(function.unmapped(values))))
+            return colour;
     return function.convert(values);
 }
 
@@ -600,6 +659,10 @@ bool InAddressOrPath(std::string_view text, std::size_t pos, std::size_t end)
     // "ab12cd.png", "#fff/": a file name or a folder.
     if (end + 1 < text.size() && (text[end] == '.' && IsLetter(text[end + 1]))) return true;
     if (end < text.size() && (text[end] == '/' || text[end] == '\\')) return true;
+    // "<20261218.7b2d4e@exemple.fr>": part of an e-mail address or of a message's identifier.
+    std::size_t local = end;
+    while (local < text.size() && (IsWordChar(text[local]) || text[local] == '.' || text[local] == '+')) ++local;
+    if (local < text.size() && text[local] == '@') return true;
     // href="#top", src='#a', url(#gradient): what an attribute or a url() points at, when
     // the value starts with the code.
     if (first == pos && first > 0 && (text[first - 1] == '"' || text[first - 1] == '\'' || text[first - 1] == '(')) {
@@ -607,6 +670,8 @@ bool InAddressOrPath(std::string_view text, std::size_t pos, std::size_t end)
         while (name > 0 && IsBlank(text[name - 1])) --name;
         if (name > 0 && text[name - 1] == '=') return true;
         if (text[first - 1] == '(' && name >= 3 && EqualsIgnoringCase(text.substr(name - 3, 3), "url")) return true;
+        // "[ici](#bad)": a Markdown link's target.
+        if (text[first - 1] == '(' && name > 0 && text[name - 1] == ']') return true;
     }
     return false;
 }
@@ -624,6 +689,22 @@ bool IsIdSelector(std::string_view text, std::size_t end)
         if (c == ';' || c == '}' || c == '(' || c == ')' || c == '\n' || c == '"' || c == '!') return false;
     }
     return false;
+}
+
+// The words after which "#482" is the number of a request, a ticket or a bug, not a colour.
+constexpr std::string_view NumberingWords[] = {"pull request", "pr",      "issue",      "ticket",
+                                               "bug",          "n\u00b0", "num\u00e9ro"};
+
+// Whether the '#' at `hash`, followed by figures only, numbers something ("PR #482").
+bool NumbersSomething(std::string_view text, std::size_t hash, std::string_view code)
+{
+    if (!std::ranges::all_of(code, IsDigit)) return false;
+    std::size_t end = hash;
+    while (end > 0 && IsBlank(text[end - 1])) --end;
+    return std::ranges::any_of(NumberingWords, [&](std::string_view word) {
+        if (end < word.size() || !EqualsIgnoringCase(text.substr(end - word.size(), word.size()), word)) return false;
+        return end == word.size() || !IsWordChar(text[end - word.size() - 1]);
+    });
 }
 
 // "0x30C0C0": a code as a program's source writes it.
@@ -646,8 +727,10 @@ std::optional<Srgb> FirstNotation(std::string_view text)
             const bool free = pos == 0 || (!IsWordChar(text[pos - 1]) && text[pos - 1] != '&');
             std::size_t end = pos + 1;
             while (end < text.size() && IsWordChar(text[end])) ++end;
-            if (free && !InAddressOrPath(text, pos, end) && !IsIdSelector(text, end))
-                if (const auto colour = HexColour(text.substr(pos + 1, end - pos - 1))) return colour;
+            const std::string_view code = text.substr(pos + 1, end - pos - 1);
+            if (free && !InAddressOrPath(text, pos, end) && !IsIdSelector(text, end) &&
+                !NumbersSomething(text, pos, code))
+                if (const auto colour = HexColour(code)) return colour;
             pos = end;
             continue;
         }

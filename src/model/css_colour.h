@@ -16,8 +16,10 @@
 //   and comments. Components are held where the web holds them (rgb within 0..255,
 //   lightness within its range, chroma and saturation from 0; hwb's whiteness and blackness
 //   unbounded); a colour still outside sRGB is gamut mapped (GamutMapToSrgb). rgb(), hsl()
-//   and hwb() are worked out in exact fractions, so that a component's byte is the nearest
-//   one with halves rounded up, as the web's readers give it;
+//   and hwb() are worked out in exact fractions, however many figures their numbers have
+//   (up to 2000), so that a component's byte is the nearest one with halves rounded up, as
+//   the web's readers give it; where the mapping clips, the exact components are clipped,
+//   and a hue in radians is bounded between π rounded down and up;
 // - a palette file's row: a line that starts with three whole numbers 0..255, in a text
 //   that looks like a palette (its header, several rows, or the row alone);
 // - `0x` and six digits, as a program's source writes a colour;
@@ -31,7 +33,9 @@
 // Codes count only as whole tokens: letters, figures, '-' and '_' around them make them
 // part of a word ("page.html#fff", "palette-red", "badge"). Nor do they count in an address,
 // a path, a file name or a query ("https://exemple.fr/#fade", "img/ab12cd.png", "?v=3f2a1b"),
-// as the target of an attribute or a url() (`href="#bad"`), nor as an element's name in a
-// style sheet ("#feed {"). `transparent`, `currentcolor`
-// and text without a colour give nothing.
+// in an e-mail address or a message's identifier ("<20261218.7b2d4e@exemple.fr>"), as the
+// target of an attribute, a url() or a Markdown link (`href="#bad"`, "[ici](#bad)"), as an
+// element's name in a style sheet ("#feed {"), nor as a number after a word that numbers
+// things ("PR #482", "ticket #482", "n° #482"). `transparent`, `currentcolor` and text
+// without a colour give nothing.
 std::optional<Srgb> FindCssColour(std::string_view text);

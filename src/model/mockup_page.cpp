@@ -86,7 +86,7 @@ constexpr const char* PageBody = R"page(
       align-items: center;
       gap: 0.5rem;
       padding: 0.25rem 1rem;
-      border: 1px solid @bord-bouton@;
+      border: 1px solid @bord-bouton@;@liseré-bouton@
       background: #CFC8CF;
       color: var(--typo);
       text-decoration: none;
@@ -230,14 +230,27 @@ constexpr TPaletteEntry RuleGreen{0x00, 0x1C, 0x00};
 constexpr TPaletteEntry Black{0, 0, 0};
 constexpr TPaletteEntry White{255, 255, 255};
 
-// The mock-up's own colour where it keeps 3:1 against `ground`; else the first role that
-// does, else black or white, whichever stands out more.
-TPaletteEntry Kept(const TPaletteEntry& own, const TPaletteEntry& ground, std::initializer_list<TPaletteEntry> roles)
+// The least contrast of `colour` against any of `grounds`.
+double LeastContrast(const TPaletteEntry& colour, std::initializer_list<TPaletteEntry> grounds)
 {
-    if (ContrastRatio(own, ground) >= NonTextContrast) return own;
+    double least = 21;
+    for (const TPaletteEntry& ground : grounds) least = std::min(least, ContrastRatio(colour, ground));
+    return least;
+}
+
+// The mock-up's own colour where it keeps 3:1 against every ground it touches; else the
+// first role that does, else the grey that stands out most from all of them (black or white
+// against one ground).
+TPaletteEntry Kept(const TPaletteEntry& own, std::initializer_list<TPaletteEntry> grounds,
+                   std::initializer_list<TPaletteEntry> roles)
+{
+    if (LeastContrast(own, grounds) >= NonTextContrast) return own;
     for (const TPaletteEntry& role : roles)
-        if (ContrastRatio(role, ground) >= NonTextContrast) return role;
-    return ContrastRatio(Black, ground) >= ContrastRatio(White, ground) ? Black : White;
+        if (LeastContrast(role, grounds) >= NonTextContrast) return role;
+    TPaletteEntry best = Black;
+    for (int v = 1; v < 256; ++v)
+        if (LeastContrast({v, v, v}, grounds) > LeastContrast(best, grounds)) best = {v, v, v};
+    return best;
 }
 
 void Replace(std::string& text, const std::string& marker, const std::string& by)
@@ -262,17 +275,31 @@ std::string DotsColour(const MockupStructure& structure, const RoleColours& role
     return structure.dots == EntryFromColourValue(roleColours[roTonique]) ? "var(--tonique)" : CodeText(structure.dots);
 }
 
+// The line inside the buttons' edges, where the edge alone cannot stand out from both the
+// page and the buttons' grey.
+std::string InnerEdge(const MockupStructure& structure)
+{
+    if (structure.buttonInnerEdges == structure.buttonEdges) return {};
+    return "\n      box-shadow: inset 0 0 0 1px " + CodeText(structure.buttonInnerEdges) + ";";
+}
+
 // What changes for a reader in dark mode: the properties, the buttons' grey and the structure.
-std::string DarkRules(const ContrastColours& dark)
+std::string DarkRules(const ContrastColours& dark, const MockupStructure& light)
 {
     const MockupStructure structure = StructuralColours(dark);
+    // The inner line is drawn, or taken away, only where it differs from the light page's.
+    std::string innerEdge;
+    if (structure.buttonInnerEdges != structure.buttonEdges)
+        innerEdge = " box-shadow: inset 0 0 0 1px " + CodeText(structure.buttonInnerEdges) + ";";
+    else if (light.buttonInnerEdges != light.buttonEdges) innerEdge = " box-shadow: none;";
     return "    @media (prefers-color-scheme: dark) {\n" +
            Indented(CssCustomProperties(CompositionNamedColours(dark.roles)), "      ") +
            "      nav { border-bottom-color: " + CodeText(structure.menuRule) +
            "; }\n"
            "      nav a { border-color: " +
-           CodeText(structure.buttonEdges) + "; background: " + CodeText(EntryFromColourValue(dark.buttonGrey)) +
-           "; }\n"
+           CodeText(structure.buttonEdges) + "; background: " + CodeText(EntryFromColourValue(dark.buttonGrey)) + ";" +
+           innerEdge +
+           " }\n"
            "      nav a::before { background: " +
            DotsColour(structure, dark.roles) +
            "; }\n"
@@ -289,10 +316,18 @@ MockupStructure StructuralColours(const ContrastColours& colours)
 {
     const auto role = [&](TRole r) { return EntryFromColourValue(colours.roles[r]); };
     const TPaletteEntry fond = role(roFond), typo = role(roTypo), tonique = role(roTonique);
-    // The rules and the buttons' edges lie on Fond; the dots on the buttons' grey.
-    const TPaletteEntry rule = Kept(Black, fond, {typo, tonique, role(roDominante)});
-    return {Kept(RuleGreen, fond, {typo, tonique, role(roDominante)}), rule, rule,
-            Kept(tonique, EntryFromColourValue(colours.buttonGrey), {typo, role(roDominante), role(roTroisieme)})};
+    const TPaletteEntry grey = EntryFromColourValue(colours.buttonGrey);
+    const auto roles = {typo, tonique, role(roDominante)};
+    // The rules lie on Fond, the dots on the buttons' grey, and the buttons' edges between
+    // the two: one colour where one stands out from both, else an edge for each side.
+    const TPaletteEntry rule = Kept(Black, {fond}, roles);
+    TPaletteEntry edge = Kept(Black, {fond, grey}, roles), innerEdge = edge;
+    if (LeastContrast(edge, {fond, grey}) < NonTextContrast) {
+        edge = rule;
+        innerEdge = Kept(Black, {grey}, roles);
+    }
+    return {Kept(RuleGreen, {fond}, roles), rule, edge, innerEdge,
+            Kept(tonique, {grey}, {typo, role(roDominante), role(roTroisieme)})};
 }
 
 MockupStructure StructuralColours(const RoleColours& roleColours)
@@ -314,7 +349,8 @@ std::string MockupPage(const RoleColours& roleColours, const ContrastColours& da
     Replace(body, "@filet-menu@", CodeText(structure.menuRule));
     Replace(body, "@filet@", CodeText(structure.rules));
     Replace(body, "@bord-bouton@", CodeText(structure.buttonEdges));
+    Replace(body, "@liseré-bouton@", InnerEdge(structure));
     Replace(body, "@pastille@", DotsColour(structure, roleColours));
-    Replace(body, "@sombre@", DarkRules(dark));
+    Replace(body, "@sombre@", DarkRules(dark, structure));
     return page + body;
 }

@@ -30,11 +30,14 @@ std::string MockupPage(const RoleColours& roleColours, const ContrastColours& da
 
 // The colours that draw the page's structure. Each is the mock-up's own (the dark green rule
 // under the menu, black rules between articles and round the buttons, Tonique dots on the
-// buttons' grey) where it keeps 3:1 against what it lies on, a non-text contrast a reader
+// buttons' grey) where it keeps 3:1 against what it touches, a non-text contrast a reader
 // needs to see it; else the first role that does (Typo, Tonique, Dominante for what lies on
-// Fond; Typo, Dominante, the third colour for the dots), else black or white.
+// Fond; Typo, Dominante, the third colour for the dots), else the grey that stands out most.
+// The buttons' edges touch both Fond and the buttons' grey: where no colour stands out 3:1
+// from both, the edge stands out from Fond and a line inside it (`buttonInnerEdges`, else
+// the edge's own colour) from the grey.
 struct MockupStructure {
-    TPaletteEntry menuRule, rules, buttonEdges, dots;
+    TPaletteEntry menuRule, rules, buttonEdges, buttonInnerEdges, dots;
 };
 MockupStructure StructuralColours(const RoleColours& roleColours);
 // The same for a page whose buttons are `colours.buttonGrey` (the dark variant's).

@@ -4,6 +4,7 @@
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
 #include "model/dark_variant.h"
+#include "pictures/dark_mockup.h"
 #include "pictures/entry_colours.h"
 #include "pictures/mockup_contrast.h"
 #include "pictures/mockup_templates.h"
@@ -214,19 +215,6 @@ ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRo
     const auto side = [](int scale) { return PreviewSize * scale * 25.4 / SheetResolution; };
     return LayOutClientSheet(page.width(), page.height(), side(SheetMockupScale), side(SheetVisionScale), contrastRows,
                              contrastRows);
-}
-
-QImage DarkMockup(const ContrastColours& dark, const MockupTemplates& templates)
-{
-    QImage fix = templates.fix.copy();
-    const TPaletteEntry grey = EntryFromColourValue(dark.buttonGrey);
-    const Rgb24 face{std::uint8_t(grey.R), std::uint8_t(grey.G), std::uint8_t(grey.B)};
-    for (int y = 0; y < fix.height(); ++y)
-        for (int x = 0; x < fix.width(); ++x)
-            if (PixelAt(fix, x, y) == MockupButtonFace) SetPixel(fix, x, y, face);
-    QImage picture;
-    RenderMockup(picture, dark.roles, templates, fix);
-    return picture;
 }
 
 QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)

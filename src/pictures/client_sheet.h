@@ -43,9 +43,5 @@ QPageSize ClientSheetPageSize(const QLocale& locale);
 // light composition's table and in its dark variant's alike (the same texts on the same grounds).
 ClientSheetLayout ClientSheetLayoutFor(const QPageSize& pageSize, int contrastRows);
 
-// The dark variant's mock-up as the sheet shows it: its role colours, the buttons' face in its
-// grey, every other fixed element in its own colour.
-QImage DarkMockup(const ContrastColours& dark, const MockupTemplates& templates);
-
 // The sheet as the bytes of a PDF file.
 QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -16,14 +17,15 @@ double Difference(unsigned a, unsigned b)
     return Ciede2000(BytesToLab(EntryFromColourValue(a)), BytesToLab(EntryFromColourValue(b)));
 }
 
-// Every lightness of the colour's hue and chroma, a thousand times finer than the colour's
-// own range of bytes: the smallest difference among those that pass.
+// Every lightness of the colour's hue and chroma, in steps eighty times finer than a byte of
+// grey: the smallest difference among those that pass.
 std::optional<double> BruteForceNearest(unsigned text, const std::vector<ContrastNeed>& needs)
 {
+    constexpr int Steps = 20000;
     const OkLch origin = SrgbToOkLch(FromBytes(EntryFromColourValue(text)));
     std::optional<double> nearest;
-    for (int i = 0; i <= 4000; ++i) {
-        const unsigned colour = ColourValue(ToBytes(GamutMapToSrgb(OkLch{i / 4000.0, origin.c, origin.h})));
+    for (int i = 0; i <= Steps; ++i) {
+        const unsigned colour = ColourValue(ToBytes(GamutMapToSrgb(OkLch{double(i) / Steps, origin.c, origin.h})));
         if (!MeetsNeeds(colour, needs)) continue;
         const double difference = Difference(text, colour);
         if (!nearest || difference < *nearest) nearest = difference;
@@ -54,6 +56,19 @@ const std::vector<Case>& FailingCases()
          {{0xC3FFC3, TextSize::Normal}, {0xC0C0C0, TextSize::Large}}},
         {"light cyan on pale yellow", 0xE0E080, {{0xC3FFFF, TextSize::Normal}}},
         {"near-black on dark blue", 0x101010, {{0x600000, TextSize::Normal}}},
+        // Between a very light page and a very dark dominante, only a narrow stretch of
+        // lightness passes both (#34A300 here, 3.017:1 and 4.525:1).
+        {"green tonique, large on a pale yellow page and normal on a dark green dominante",
+         0x0BE265,
+         {{0x6DFFF1, TextSize::Large}, {0x1D2E02, TextSize::Normal}}},
+        {"yellow text, large on a pale lilac and normal on a dark slate",
+         0x43D5DC,
+         {{0xFBECE9, TextSize::Large}, {0x2B201A, TextSize::Normal}}},
+        // Where the gamut mapping reduces the chroma, #0A5C00 and #0B5C00 alternate along the
+        // lightness; the nearer is found.
+        {"bright green, large on amber and on pink",
+         0x0DCC54,
+         {{0x04AEFF, TextSize::Large}, {0xAE81D8, TextSize::Large}}},
     };
     return cases;
 }
@@ -85,15 +100,48 @@ TEST(ContrastFix, NoPassingColourOfTheSameHueAndChromaIsNearer)
         const std::optional<unsigned> fixed = NearestPassingColour(c.text, c.needs);
         const std::optional<double> brute = BruteForceNearest(c.text, c.needs);
         ASSERT_TRUE(fixed && brute) << c.what;
-        EXPECT_LE(Difference(c.text, *fixed), *brute + 0.5) << c.what;
+        EXPECT_LE(Difference(c.text, *fixed), *brute + 1e-9) << c.what;
     }
+    // The pale yellow page's case passes with #34A300, the nearest.
+    EXPECT_EQ(NearestPassingColour(0x0BE265, {{0x6DFFF1, TextSize::Large}, {0x1D2E02, TextSize::Normal}}), 0x00A334u);
+}
+
+// Random texts between a light and a dark ground, where the passing stretches are narrow,
+// with now and then a third ground: a correction exactly when one exists, never farther
+// than the nearest the brute force finds.
+TEST(ContrastFix, NoCaseIsMissedAndNoneIsFartherThanTheBruteForceFinds)
+{
+    std::mt19937 random(35);
+    const auto colour = [&] { return unsigned(random() & 0xFFFFFF); };
+    const auto size = [&] { return random() % 2 == 0 ? TextSize::Normal : TextSize::Large; };
+    int fixable = 0;
+    for (int i = 0; i < 20; ++i) {
+        const unsigned text = colour();
+        std::vector<ContrastNeed> needs = {{0xC0C0C0 | colour(), size()}, {0x3F3F3F & colour(), size()}};
+        if (i % 4 == 0) needs.push_back({colour(), TextSize::Large});
+        if (MeetsNeeds(text, needs)) continue;
+        SCOPED_TRACE(testing::Message() << std::hex << "text " << text << ", grounds " << needs[0].ground << " "
+                                        << needs[1].ground);
+        const std::optional<unsigned> fixed = NearestPassingColour(text, needs);
+        const std::optional<double> brute = BruteForceNearest(text, needs);
+        ASSERT_EQ(fixed.has_value(), brute.has_value());
+        if (!fixed) continue;
+        ++fixable;
+        EXPECT_TRUE(MeetsNeeds(*fixed, needs));
+        EXPECT_LE(Difference(text, *fixed), *brute + 1e-9);
+    }
+    EXPECT_GE(fixable, 5) << "the cases are not all hopeless";
 }
 
 TEST(ContrastFix, APassingColourStaysAndAnImpossibleOneGivesNothing)
 {
     EXPECT_EQ(NearestPassingColour(0x333333, {{White, TextSize::Normal}}), 0x333333u);
-    // Mid grey needs 4.5:1 against both black and white: no lightness gives both.
-    EXPECT_EQ(NearestPassingColour(0x808080, {{White, TextSize::Normal}, {Black, TextSize::Normal}}), std::nullopt);
+    // Grey #767676 passes as normal text on both black and white (4.54:1 and 4.62:1)...
+    EXPECT_EQ(NearestPassingColour(0x808080, {{White, TextSize::Normal}, {Black, TextSize::Normal}}), 0x767676u);
+    // ... but no lightness also stands out 3:1 from that grey.
+    EXPECT_EQ(NearestPassingColour(0x808080,
+                                   {{White, TextSize::Normal}, {Black, TextSize::Normal}, {0x767676, TextSize::Large}}),
+              std::nullopt);
 }
 
 TEST(ContrastFix, CorrectionsMoveTheFailingTextsAndNeverTheGrounds)

@@ -219,6 +219,21 @@ TEST(CssColour, CodesOnlyWhereAColourIsMeant)
         {"--fond: #30C0C0;", Teal},
         {"Fond (#30C0C0)", Teal},
         {"\"#30C0C0\"", Teal},
+        // Link targets in Markdown, the numbers of requests and tickets, and addresses.
+        {"Voir [ici](#bad) pour le fond", std::nullopt},
+        {"Corrigé par la PR #482", std::nullopt},
+        {"pull request #482", std::nullopt},
+        {"Issue #482", std::nullopt},
+        {"ticket #4821", std::nullopt},
+        {"bug #482", std::nullopt},
+        {"Facture n\u00b0 #482", std::nullopt},
+        {"num\u00e9ro #482", std::nullopt},
+        {"Message-ID: <20261218.7b2d4e@exemple.fr>", std::nullopt},
+        {"Écrire à 7b2d4e@exemple.fr", std::nullopt},
+        {"PR #482 : le fond passe à #30C0C0", Teal},
+        {"Fond #482", TPaletteEntry{0x44, 0x88, 0x22}},
+        {"Fond [ici](#bad) ou (#30C0C0)", Teal},
+        {"a{color:#30C0C0}@media print{a{color:#000}}", Teal},
     });
 }
 
@@ -305,7 +320,59 @@ TEST(CssColour, HalvesRoundUpAsTheWebReadsThem)
         {"rgb(1 /* rouge */ 2 3)", TPaletteEntry{1, 2, 3}},
         {"hsl(/**/120/* h */ 30%/**/50%)", TPaletteEntry{89, 166, 89}},
         {"rgb(1 /* 2 3)", std::nullopt},
+        // Figures too long for 128 bits are worked out in longer whole numbers, never as 0.
+        {"rgb(99.0000000000000000000000000000000003% 88% 32%)", TPaletteEntry{0xFC, 0xE0, 0x52}},
+        {"hwb(0 0% 70.00000000000000000000000000000000001%)", TPaletteEntry{0x4C, 0, 0}},
+        {"hsl(0.52359877559829887307710723054658380rad 74.999999999999999999999999999999999% "
+         "40.000000000000000000000000000000001%)",
+         TPaletteEntry{0xB3, 0x66, 0x1A}},
+        {"hwb(0.500000000000000000000001turn 40.0000000000000000000000000% 9.9999999999999999999999999%)",
+         TPaletteEntry{0x66, 0xE5, 0xE6}},
+        {"hsl(266.66666666666666666666666666grad 39.999999999999999999999999999% 63.331440248051640296012010367%)",
+         TPaletteEntry{0x7C, 0x7C, 0xC7}},
+        // A hue in radians leaves the other components exact.
+        {"hsl(1rad 75% 40%)", TPaletteEntry{0xB3, 0xAC, 0x1A}},
+        // Negative whiteness, where the mapping into sRGB is a clip: the exact components clipped.
+        {"hwb(60 -20% 30%)", TPaletteEntry{0xB3, 0xB3, 0}},
+        {"hwb(150 -20% 20%)", TPaletteEntry{0, 0xCC, 0x4D}},
     });
+}
+
+// A figure a hair above a whole one gives the whole one's bytes, however many figures say it:
+// lightness, whiteness and percentages of red only raise the components, and bytes change
+// only at halves, which go up already.
+TEST(CssColour, LongFiguresGiveTheBytesOfTheExactValue)
+{
+    // Hues every 45 degrees, written in each unit.
+    const auto hue = [](int degrees, int unit, const std::string& zeros) {
+        const int eighths = degrees / 45;
+        switch (unit) {
+        case 0: return std::to_string(degrees) + "." + zeros;
+        case 1: return std::to_string(degrees) + "." + zeros + "deg";
+        case 2: return std::to_string(eighths * 50) + "." + zeros + "grad";
+        default:
+            return std::to_string(eighths / 8) + "." + std::to_string(1000 + eighths % 8 * 125).substr(1) + zeros +
+                   "turn";
+        }
+    };
+    for (int figures = 10; figures <= 60; figures += 10) {
+        const std::string zeros(std::size_t(figures - 4), '0');
+        const std::string hair = "." + zeros + "1%"; // the last of `figures` figures
+        for (int h = 0; h < 360; h += 45)
+            for (int s = 0; s <= 100; s += 10)
+                for (int l = 0; l <= 99; l += 3) {
+                    const std::string hsl =
+                        "hsl(" + hue(h, l % 4, zeros) + " " + std::to_string(s) + "% " + std::to_string(l) + hair + ")";
+                    ASSERT_EQ(ParseColourCode(hsl), HslInWholeNumbers(h, s, l)) << hsl;
+                    const std::string hwb =
+                        "hwb(" + hue(h, s % 4, zeros) + " " + std::to_string(l) + hair + " " + std::to_string(s) + "%)";
+                    ASSERT_EQ(ParseColourCode(hwb), HwbInWholeNumbers(h, l, s)) << hwb;
+                }
+        for (int p = 0; p < 100; ++p) {
+            const std::string rgb = "rgb(" + std::to_string(p) + hair + " 0% 0%)";
+            ASSERT_EQ(ParseColourCode(rgb), (TPaletteEntry{(255 * p * 2 + 100) / 200, 0, 0})) << rgb;
+        }
+    }
 }
 
 TEST(CssColour, WholeFigureHslAndHwbGiveTheirExactBytes)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 #include <set>
 
@@ -121,6 +122,8 @@ TEST(MockupPage, StructureStandsOutOnLightAndDarkCompositions)
         {"black ground", {0x00333333, 0x00CFC8CF, 0x00555555, 0x00FFFFFF, 0x00000000}, false},
         {"mid grey ground: black still stands out", {0x00777777, 0x00888888, 0x00666666, 0x00707070, 0x00767676}, true},
         {"no role stands out from the ground", {0x00252525, 0x00282828, 0x00222222, 0x00303030, 0x00202020}, false},
+        // Too light for black, too dark for anything to stand out from the light grey too.
+        {"charcoal ground: an edge for each side", {0x00707070, 0x00A0A0A0, 0x00505050, 0x00E0E0E0, 0x003A3A3A}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,14 +131,22 @@ TEST(MockupPage, StructureStandsOutOnLightAndDarkCompositions)
         const MockupStructure s = StructuralColours(c.roles);
         for (const TPaletteEntry& onFond : {s.menuRule, s.rules, s.buttonEdges})
             EXPECT_GE(ContrastRatio(onFond, fond), 3);
-        EXPECT_GE(ContrastRatio(s.dots, grey), 3);
+        for (const TPaletteEntry& onGrey : {s.buttonInnerEdges, s.dots}) EXPECT_GE(ContrastRatio(onGrey, grey), 3);
         EXPECT_EQ(s.menuRule == (TPaletteEntry{0, 0x1C, 0}), c.ownRules);
         EXPECT_EQ(s.rules == (TPaletteEntry{0, 0, 0}), c.ownRules);
         const std::string page = PageOf(c.roles);
         EXPECT_NE(page.find("border-bottom: 2px solid " + CodeText(s.menuRule) + ";"), std::string::npos);
         EXPECT_NE(page.find("border-left: 2px solid " + CodeText(s.rules) + ";"), std::string::npos);
         EXPECT_EQ(page.find('@' + std::string("filet")), std::string::npos);
+        // The line inside the edge is drawn only where the edge alone cannot stand out from both.
+        const std::string innerLine = "box-shadow: inset 0 0 0 1px " + CodeText(s.buttonInnerEdges) + ";";
+        EXPECT_EQ(page.find(innerLine) != std::string::npos, s.buttonInnerEdges != s.buttonEdges);
     }
+    // On the dark ground a mid grey stands out from both the ground and the buttons' grey.
+    const MockupStructure dark = StructuralColours(cases[1].roles);
+    EXPECT_EQ(dark.buttonEdges, dark.buttonInnerEdges);
+    EXPECT_GE(ContrastRatio(dark.buttonEdges, grey), 3);
+    EXPECT_NE(StructuralColours(cases[5].roles).buttonInnerEdges, StructuralColours(cases[5].roles).buttonEdges);
     // Where Tonique stands out from the grey, the dots stay Tonique's custom property.
     RoleColours blueDots = InitialRoles();
     blueDots[roTonique] = 0x00800000; // #000080
@@ -146,6 +157,26 @@ TEST(MockupPage, StructureStandsOutOnLightAndDarkCompositions)
 } // namespace
 
 namespace {
+
+// On random compositions, light and dark, the buttons' edges stand out 3:1 from the page and
+// from the buttons' own grey (through the line inside them where it is drawn).
+TEST(MockupPage, ButtonEdgesStandOutFromThePageAndTheirGreyOnRandomCompositions)
+{
+    std::mt19937 random(11);
+    for (int i = 0; i < 200; ++i) {
+        RoleColours roles{};
+        for (unsigned& colour : roles) colour = random() & 0xFFFFFF;
+        std::vector<ContrastColours> pages = {{roles, 0xCFC8CF}};
+        if (i % 10 == 0) pages.push_back(DarkVariant(roles, MockupPairs));
+        for (const ContrastColours& page : pages) {
+            const MockupStructure s = StructuralColours(page);
+            const TPaletteEntry fond = EntryFromColourValue(page.roles[roFond]);
+            const TPaletteEntry grey = EntryFromColourValue(page.buttonGrey);
+            EXPECT_GE(ContrastRatio(s.buttonEdges, fond), 3) << CodeText(fond);
+            EXPECT_GE(ContrastRatio(s.buttonInnerEdges, grey), 3) << CodeText(fond) << " " << CodeText(grey);
+        }
+    }
+}
 
 // A reader in dark mode gets the dark variant: its five properties, its buttons' grey and the
 // structure drawn to stand out on it, in one block after every other rule.
@@ -218,7 +249,8 @@ TEST(MockupPage, ItsDarkStructureStandsOut)
         const TPaletteEntry fond = EntryFromColourValue(dark.roles[roFond]);
         for (const TPaletteEntry& onFond : {s.menuRule, s.rules, s.buttonEdges})
             EXPECT_GE(ContrastRatio(onFond, fond), 3) << CodeText(onFond) << " on " << CodeText(fond);
-        EXPECT_GE(ContrastRatio(s.dots, EntryFromColourValue(dark.buttonGrey)), 3) << CodeText(s.dots);
+        for (const TPaletteEntry& onGrey : {s.buttonInnerEdges, s.dots})
+            EXPECT_GE(ContrastRatio(onGrey, EntryFromColourValue(dark.buttonGrey)), 3) << CodeText(onGrey);
         const std::string page = MockupPage(light, dark);
         EXPECT_NE(page.find("      .une { border-bottom-color: " + CodeText(s.rules) + "; }\n"), std::string::npos);
         EXPECT_NE(page.find("        --fond: " + CodeText(fond) + ";\n"), std::string::npos);

@@ -352,6 +352,26 @@ TEST_F(MockupPageInBrowser, ItsStructureStandsOutOnADarkComposition)
     const TPaletteEntry dots = StructuralColours(roles).dots;
     EXPECT_GE(ContrastRatio(dots, entry(ToRgb(MockupButtonFace))), 3);
     EXPECT_GE(Count(shot, button, qRgb(dots.R, dots.G, dots.B)), 20);
+    // The button's edge stands out from its own grey as well.
+    const TPaletteEntry edge = entry(shot.pixel(button.left, button.top + button.height / 2));
+    EXPECT_GE(ContrastRatio(edge, entry(ToRgb(MockupButtonFace))), 3) << CodeText(edge);
+}
+
+// On a charcoal page no colour stands out 3:1 from both the page and the light grey of the
+// buttons: the edge stands out from the page, and the line the browser draws inside it
+// from the grey.
+TEST_F(MockupPageInBrowser, ButtonsOnACharcoalPageGetALineInsideTheirEdge)
+{
+    roles = {0x00707070, 0x00A0A0A0, 0x00505050, 0x00E0E0E0, 0x003A3A3A}; // Fond #3A3A3A
+    const QJsonObject probe = Probed();
+    ASSERT_FALSE(probe.isEmpty());
+    const QImage shot = Screenshot(probe["height"].toInt());
+    const Rect button = RegionOf(probe, "nav a");
+    const auto entry = [](QRgb c) { return TPaletteEntry{qRed(c), qGreen(c), qBlue(c)}; };
+    const int y = button.top + button.height / 2;
+    const TPaletteEntry edge = entry(shot.pixel(button.left, y)), inside = entry(shot.pixel(button.left + 1, y));
+    EXPECT_GE(ContrastRatio(edge, EntryFromColourValue(roles[roFond])), 3) << CodeText(edge);
+    EXPECT_GE(ContrastRatio(inside, entry(ToRgb(MockupButtonFace))), 3) << CodeText(inside);
 }
 
 // In either scheme, each text is in the colour of the role the report judges it in, on the

@@ -3,9 +3,9 @@
 
 #include "app/commands/command_list.h"
 #include "app/shared/window_routines.h"
+#include "pictures/dark_mockup.h"
 #include "pictures/mockup_as_seen.h"
 #include "pictures/preview.h"
-#include "model/dark_variant.h"
 #include "pictures/mockup_contrast.h"
 #include "widgets/accessibility.h"
 #include "widgets/image.h"
@@ -69,9 +69,9 @@ void ColourVisionView::showDarkVariant()
 void ColourVisionView::showPreviewAsSeen()
 {
     if (dark) {
+        // The dark page as the client sheet shows it, its buttons in the dark grey.
         const MockupTemplates& templates = routines.templates();
-        const ContrastColours variant = DarkVariant(routines.roleColours(), MockupTextPairs(templates));
-        RenderMockupAsSeen(preview->displayPicture(), variant.roles, templates, templates.fix, ColourVision::Normal);
+        preview->displayPicture() = DarkMockup(MockupDarkVariant(routines.roleColours(), templates), templates);
         preview->setShowsDisplayPicture(true);
         return;
     }

@@ -5,7 +5,10 @@
 
 #include "app/files/composition_files.h"
 #include "model/dark_variant.h"
+#include "pictures/dark_mockup.h"
 #include "pictures/mockup_contrast.h"
+#include "pictures/mockup_templates.h"
+#include "pictures/raster.h"
 #include "pictures/colour_vision.h"
 #include "pictures/preview.h"
 #include "widgets/speed_button.h"
@@ -171,6 +174,34 @@ TEST_F(ColourVisionMenu, TheDarkVariantPaintsThePreviewInItsColoursAndChangesNot
 
     entry("Vision normale")->trigger();
     EXPECT_EQ(shownAt(HeaderBand), header);
+}
+
+// The dark view is the client sheet's dark page: the same pixels, the buttons in the dark grey.
+TEST_F(ColourVisionMenu, TheDarkViewIsTheClientSheetsDarkMockup)
+{
+    entry("Variante sombre")->trigger();
+    const TPaletteEntry darkGrey = EntryFromColourValue(DarkButtonGrey());
+    const RoleColours compositions[] = {
+        RoleColour,
+        {0x00503010, 0x00D0C8C0, 0x00406020, 0x00F0F0F0, 0x00201810}, // already dark
+        {0x0000FFFF, 0x00808080, 0x00FFFF00, 0x00404040, 0x00F0F0F0}, // bright and light
+    };
+    for (const RoleColours& roles : compositions) {
+        for (int role = 0; role < RoleCount; ++role) w().SetRoleColour(TRole(role), roles[role]);
+        const QImage sheet = DarkMockup(MockupDarkVariant(RoleColour, w().PreviewTemplates()), w().PreviewTemplates());
+        const QImage& shown = w().SIm->displayPicture();
+        ASSERT_EQ(shown.size(), sheet.size());
+        EXPECT_EQ(shown.convertToFormat(sheet.format()), sheet);
+        int darkButtonPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const Rgb24 pixel = PixelAt(shown, x, y);
+                ASSERT_NE(pixel, MockupButtonFace) << "the light grey at " << x << ", " << y;
+                darkButtonPixels +=
+                    pixel == Rgb24{std::uint8_t(darkGrey.R), std::uint8_t(darkGrey.G), std::uint8_t(darkGrey.B)};
+            }
+        EXPECT_GT(darkButtonPixels, 100);
+    }
 }
 
 } // namespace
