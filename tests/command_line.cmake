@@ -63,6 +63,12 @@ run("--from-image, an empty file" 1 "^$" "^quillane : Le fichier « empty.png »
     ARGS --from-image "${SCRATCH}/empty.png")
 run("--from-image, a truncated picture" 1 "^$" "^quillane : Le fichier « cut.svg » n'est pas une image lisible" 1
     ARGS --from-image "${SCRATCH}/cut.svg" --json)
+# A cut PNG or JPEG: the decoders' own complaints (libpng's on the standard error, libjpeg's
+# through Qt) stay unsaid, only Quillane's line is printed.
+run("--from-image, a cut PNG" 1 "^$" "^quillane : Le fichier « cut.png » n'est pas une image lisible[^\n]*\n$" 1
+    ARGS --from-image "${FIXTURES}/cut.png")
+run("--from-image, a cut JPEG" 1 "^$" "^quillane : Le fichier « cut.jpg » n'est pas une image lisible[^\n]*\n$" 1
+    ARGS --from-image "${FIXTURES}/cut.jpg" --json)
 run("--from-image, no picture" 1 "^$" "^quillane : Le fichier « words.jpg » n'est pas une image lisible" 1
     ARGS --from-image "${SCRATCH}/words.jpg")
 run("--json alone" 1 "^$" "^quillane[^:]*: --json" 1 ARGS --json)
