@@ -16,6 +16,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <array>
 #include <optional>
@@ -96,6 +102,7 @@ void ShadesView::open()
 {
     if (!dialog) build();
     refresh();
+    fitScreen();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -105,30 +112,63 @@ void ShadesView::build()
 {
     dialog = new QDialog(routines.window());
     dialog->setWindowTitle(QStringLiteral("Nuances"));
-    auto* grid = new QGridLayout(dialog);
+    // The steps in a scrolling area, so that the view fits a small screen at a large scale.
+    auto* frame = new QVBoxLayout(dialog);
+    frame->setContentsMargins(0, 0, 0, 0);
+    scroll = new QScrollArea(dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    frame->addWidget(scroll);
+    auto* steps = new QWidget(scroll);
+    auto* grid = new QGridLayout(steps);
     grid->setHorizontalSpacing(4);
     for (int s = 0; s < ScaleStepCount; ++s) {
-        auto* step = new QLabel(QString::number(ScaleSteps[s]), dialog);
+        auto* step = new QLabel(QString::number(ScaleSteps[s]), steps);
         step->setAlignment(Qt::AlignCenter);
         grid->addWidget(step, 0, s + 1);
     }
     for (int r = 0; r < RowCount; ++r) {
-        grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), dialog), 2 * r + 1, 0, 2, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), steps), 2 * r + 1, 0, 2, 1);
         for (int s = 0; s < ScaleStepCount; ++s) {
-            auto* swatch = new ShadeSwatch(dialog, startDrag);
+            auto* swatch = new ShadeSwatch(steps, startDrag);
             swatch->setObjectName(QStringLiteral("nuance-%1-%2").arg(r).arg(ScaleSteps[s]));
             grid->addWidget(swatch, 2 * r + 1, s + 1, Qt::AlignCenter);
-            auto* code = new QLabel(dialog);
+            auto* code = new QLabel(steps);
             code->setObjectName(QStringLiteral("code-%1-%2").arg(r).arg(ScaleSteps[s]));
             code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             code->setAlignment(Qt::AlignCenter);
             grid->addWidget(code, 2 * r + 2, s + 1);
         }
     }
+    scroll->setWidget(steps);
     // While the view is open it shows the composition the preview shows.
     routines.afterPreviewRender(dialog, [this] {
         if (dialog->isVisible()) refresh();
     });
+}
+
+void ShadesView::fitScreen()
+{
+    // The whole view where the screen has room for it; the room of the main window's screen
+    // otherwise, less the window manager's frame, its steps scrolling.
+    const QWidget* steps = scroll->widget();
+    QSize wanted = steps->sizeHint();
+    const QScreen* screen = routines.window()->screen();
+    if (!screen) {
+        dialog->resize(wanted);
+        return;
+    }
+    constexpr QSize FrameRoom(16, 48);
+    const QRect room = screen->availableGeometry();
+    const QSize most = room.size() - FrameRoom;
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (wanted.width() > most.width()) wanted.rheight() += bar;
+    if (wanted.height() > most.height()) wanted.rwidth() += bar;
+    dialog->resize(wanted.boundedTo(most));
+    // Kept on that screen, its frame included.
+    const QPoint corner(std::clamp(dialog->x(), room.left(), room.right() - dialog->width() - FrameRoom.width() + 1),
+                        std::clamp(dialog->y(), room.top(), room.bottom() - dialog->height() - FrameRoom.height() + 1));
+    dialog->move(corner);
 }
 
 void ShadesView::refresh()

@@ -9,6 +9,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class QMimeData;
+class QScrollArea;
 class QWidget;
 class WindowRoutines;
 
@@ -33,8 +34,10 @@ private:
     void open();
     void build();
     void refresh();
+    void fitScreen();
 
     WindowRoutines& routines;
     QAction* openAction;
     QDialog* dialog = nullptr;
+    QScrollArea* scroll = nullptr; // the steps, in the dialog
 };

@@ -225,7 +225,8 @@ void ScreenMagnifier::keyPressEvent(QKeyEvent* event)
             // One pixel of the screen, whatever the scale Qt draws at.
             const QPoint next = X11Screen::Pointer().value_or(pointer) + key.step;
             X11Screen::MovePointer(next);
-            follow(next);
+            // The server keeps the pointer on the screen: past an edge it stays on the last pixel.
+            follow(X11Screen::Pointer().value_or(next));
         }
 }
 

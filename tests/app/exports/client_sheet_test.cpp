@@ -16,6 +16,7 @@
 #include "pictures/mockup_templates.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -413,6 +415,49 @@ TEST_F(ClientSheetExports, ANameOfUpTo120CharactersIsPrintedWholeInItsBox)
         EXPECT_EQ(inBox(layout.date), date) << "the date keeps its place, clear of the name";
         EXPECT_FALSE(words.contains(QString::fromUtf8("…")));
     }
+}
+
+TEST_F(ClientSheetExports, TheHintsInTheEmptyNamesReadAtFourAndAHalfToOneInEveryTheme)
+{
+    // The style's own light colours, and a dark desktop's light text on a dark field.
+    QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette desktop = QApplication::palette();
+    for (const auto& [name, theme] : {std::pair{"light", desktop}, std::pair{"dark", dark}}) {
+        QApplication::setPalette(theme);
+        std::vector<double> contrasts;
+        w().userQuestions().chooseFile = [&](QFileDialog* dialog) {
+            dialog->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, WaitDeadline));
+            // The file's name has the focus: no text cursor in the fields measured.
+            if (auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) fileName->setFocus();
+            for (const char* name : {"projet", "client"}) {
+                QLineEdit* edit = nameEdit(dialog, name);
+                if (!edit) continue;
+                edit->clear();
+                const QImage field = edit->grab().toImage().copy(edit->rect().adjusted(4, 4, -4, -4));
+                // The ground is the commonest colour, the hint the one that stands out most from it.
+                std::map<QRgb, int> counts;
+                for (int y = 0; y < field.height(); ++y)
+                    for (int x = 0; x < field.width(); ++x) ++counts[field.pixel(x, y)];
+                const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                        return a.second < b.second;
+                                    })->first;
+                const auto entry = [](QRgb c) { return TPaletteEntry{qRed(c), qGreen(c), qBlue(c)}; };
+                double most = 1;
+                for (const auto& [colour, count] : counts)
+                    most = std::max(most, ContrastRatio(entry(colour), entry(ground)));
+                contrasts.push_back(most);
+            }
+            dialog->hide();
+            return QString();
+        };
+        entry(menus().preview)->trigger();
+        ASSERT_EQ(contrasts.size(), 2u);
+        for (double ratio : contrasts) EXPECT_GE(ratio, 4.5) << name;
+    }
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(ClientSheetExports, TheSummaryCountsTheTextsOfThePageTwoTable)
