@@ -102,7 +102,7 @@ QString HelpPageText()
     QFile page(QStringLiteral(QUILLANE_FIXTURES_DIR "/../../aide/index.htm"));
     EXPECT_TRUE(page.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(page.readAll());
-    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     return text.simplified();
 }
