@@ -2,6 +2,7 @@
 # The built program on the command line, without any display: what it prints, where,
 # and its exit code, and the exports it writes.
 # -DPROGRAM=<quillane> -DFIXTURES=<tests/fixtures> -DWORK=<an empty folder of its own>
+# -DMAN_PAGES=<the folder of the manual pages' sources>
 set(failures "")
 
 # run(<name> <exit code> <stdout regex> <stderr regex> <stderr lines> <env...> -- <args...>)
@@ -33,7 +34,9 @@ run("a display that does not answer" 1 "^$" "^quillane: the graphical display \"
     ENV DISPLAY=:4093 ARGS)
 run("a display named by -display" 1 "^$" "^quillane: the graphical display \":4093\" does not answer" 1
     ARGS -display :4093)
-run("an unknown option in French" 1 "^$" "^quillane : .*couleur" 1 ENV LANGUAGE=fr ARGS --couleur)
+run("an unknown option in French" 1 "^$" "^quillane : Option inconnue « couleur »\\.\n$" 1 ENV LANGUAGE=fr ARGS --couleur)
+run("a value missing in French" 1 "^$" "^quillane : Valeur manquante après « --from-image »\\.\n$" 1
+    ENV LANGUAGE=fr ARGS --from-image)
 run("an unknown option" 1 "^$" "^quillane: .*couleur" 1 ARGS --couleur)
 run("two files" 1 "^$" "^quillane: One file at a time: a.cmp b.cmp\n$" 1 ARGS a.cmp b.cmp)
 
@@ -64,6 +67,12 @@ run("--from-image, an empty file" 1 "^$" "^quillane : Le fichier « empty.png »
     ARGS --from-image "${SCRATCH}/empty.png")
 run("--from-image, a truncated picture" 1 "^$" "^quillane : Le fichier « cut.svg » n'est pas une image lisible" 1
     ARGS --from-image "${SCRATCH}/cut.svg" --json)
+# A cut PNG or JPEG: the decoders' own complaints (libpng's on the standard error, libjpeg's
+# through Qt) stay unsaid, only Quillane's line is printed.
+run("--from-image, a cut PNG" 1 "^$" "^quillane : Le fichier « cut.png » n'est pas une image lisible[^\n]*\n$" 1
+    ARGS --from-image "${FIXTURES}/cut.png")
+run("--from-image, a cut JPEG" 1 "^$" "^quillane : Le fichier « cut.jpg » n'est pas une image lisible[^\n]*\n$" 1
+    ARGS --from-image "${FIXTURES}/cut.jpg" --json)
 run("--from-image, no picture" 1 "^$" "^quillane : Le fichier « words.jpg » n'est pas une image lisible" 1
     ARGS --from-image "${SCRATCH}/words.jpg")
 run("--json alone" 1 "^$" "^quillane[^:]*: --json" 1 ARGS --json)
@@ -160,6 +169,37 @@ foreach(never f1 f2 f3)
 endforeach()
 run("--help lists the export" 0 "--export <format>.*css,[ \n]+tailwind,[ \n]+scss,[ \n]+android,[ \n]+ios,[ \n]+tokens,[ \n]+gpl,.*--output <path>.*--projet <name>.*--client <name>" "^$" 0
     ARGS --help)
+
+# --help names the formats that need --output; its French lines put a no-break space before
+# « ; : » and after «, Qt's own words ("Utilisation", "Options") included.
+run("--help names the formats --output needs" 0 "--output <path> +Where to write the export, required for[ \n]+android,[ \n]+ios,[ \n]+ase[ \n]+and[ \n]+pdf[ \n]+\\(a[ \n]+folder[ \n]+for[ \n]+android[ \n]+and[ \n]+ios\\)" "^$" 0
+    ARGS --help)
+run("--help in French" 0 "^Utilisation : [^\n]*quillane \\[options\\] \\[fichier\\]\n.*Options :\n.*exigé[ \n]+pour[ \n]+android,[ \n]+ios,[ \n]+ase[ \n]+et[ \n]+pdf[ \n]+\\(un[ \n]+dossier[ \n]+pour[ \n]+android[ \n]+et[ \n]+ios\\).*Arguments :\n" "^$" 0
+    ENV LANGUAGE=fr ARGS --help)
+string(REGEX MATCHALL "[ \n](;|:|»)|« " loose "${last_out}")
+if(loose)
+  string(APPEND failures "\n--help in French: a plain space at French punctuation (${loose}):\n${last_out}")
+endif()
+# Every option --help lists is in both manual pages.
+string(REGEX MATCHALL "--[a-z-]+" options "${last_out}")
+list(REMOVE_DUPLICATES options)
+foreach(page quillane.1.in quillane.fr.1.in)
+  file(READ "${MAN_PAGES}/${page}" man)
+  string(REPLACE "\\-" "-" man "${man}")
+  foreach(option IN LISTS options)
+    string(FIND "${man}" "${option}" at)
+    if(at EQUAL -1)
+      string(APPEND failures "\n${page} does not document ${option}")
+    endif()
+  endforeach()
+  if(NOT man MATCHES "LC_PAPER")
+    string(APPEND failures "\n${page} does not say the paper follows the locale")
+  endif()
+endforeach()
+
+# A place that takes no file is refused as such, not said missing.
+run("an output the system refuses" 1 "^$" "^quillane : Accès au fichier refusé : /proc/quillane-c\\.css\n$" 1
+    ARGS --export css --output /proc/quillane-c.css "${cmp}")
 
 if(failures)
   message(FATAL_ERROR "quillane on the command line:${failures}")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/client_sheet_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double ColumnWidth = 180; // the text column, centred on the page
@@ -65,14 +67,15 @@ ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double 
     const double left = (pageWidth - ColumnWidth) / 2;
 
     // The project and the client under the title, where the client looks first; the date at
-    // the right of the project's line.
-    constexpr double NameRow = 7, NameLabelWidth = 18, NameWidth = 100, DateWidth = 50;
+    // the right of the project's line. Each name has the width up to the date or the column's
+    // edge, room for a long name on two lines.
+    constexpr double NameRow = 7, NameLabelWidth = 18, DateWidth = 50, DateGap = 2;
     l.title = {left, TopMargin, ColumnWidth, 10};
     l.projectLabel = {left, l.title.bottom() + 2, NameLabelWidth, NameRow};
-    l.project = {l.projectLabel.right(), l.projectLabel.top, NameWidth, NameRow};
-    l.clientLabel = {left, l.projectLabel.bottom(), NameLabelWidth, NameRow};
-    l.client = {l.clientLabel.right(), l.clientLabel.top, NameWidth, NameRow};
     l.date = {left + ColumnWidth - DateWidth, l.projectLabel.top, DateWidth, NameRow};
+    l.project = {l.projectLabel.right(), l.projectLabel.top, l.date.left - DateGap - l.projectLabel.right(), NameRow};
+    l.clientLabel = {left, l.projectLabel.bottom(), NameLabelWidth, NameRow};
+    l.client = {l.clientLabel.right(), l.clientLabel.top, ColumnWidth - NameLabelWidth, NameRow};
     l.baseSwatch = {left, l.client.bottom() + 4, 10, 10};
     l.baseLine = {l.baseSwatch.right() + 4, l.baseSwatch.top, ColumnWidth - 14, l.baseSwatch.height};
     // The roles the client approves come first, the palette they were drawn from after.
@@ -82,12 +85,14 @@ ClientSheetLayout LayOutClientSheet(double pageWidth, double pageHeight, double 
     l.summary = {left, l.summaryHeading.bottom() + HeadingGap, ColumnWidth, 11};
 
     l.footer = {left, pageHeight - BottomFooter - 5, ColumnWidth, 5};
-    // The approval sits just above the footer, whatever the paper's height: a heading, then a row
-    // tall enough to sign in, its lines along its bottom.
-    constexpr double SigningRow = 10, LabelHeight = 6, DateLineWidth = 70, DateLabelWidth = 14,
+    // The approval ends just above the footer, whatever the paper's height: a heading under the
+    // summary, then all the room left to sign in, at least a row of MinSigningRow, its lines
+    // along its bottom.
+    constexpr double MinSigningRow = 10, LabelHeight = 6, DateLineWidth = 70, DateLabelWidth = 14,
                      SignatureLabelWidth = 20;
-    l.approvalHeading = {left, l.footer.top - 4 - SigningRow - HeadingGap - HeadingHeight, ColumnWidth, HeadingHeight};
-    const double lineY = l.approvalHeading.bottom() + HeadingGap + SigningRow;
+    const double lineY = l.footer.top - 4;
+    const double lowestHeading = lineY - MinSigningRow - HeadingGap - HeadingHeight;
+    l.approvalHeading = {left, std::min(l.summary.bottom() + FirstPageGap, lowestHeading), ColumnWidth, HeadingHeight};
     l.dateLabel = {left, lineY - LabelHeight, DateLabelWidth, LabelHeight};
     l.dateLine = {l.dateLabel.right(), lineY, DateLineWidth - DateLabelWidth, 0};
     l.signatureLabel = {left + DateLineWidth + 10, lineY - LabelHeight, SignatureLabelWidth, LabelHeight};

@@ -42,13 +42,14 @@ struct SheetMockup {
 struct ClientSheetLayout {
     double pageWidth = 0, pageHeight = 0;
     // First page: the title, then the project and the client, each a label and the box of its
-    // name (a name is written in it; the line along its bottom is to write one by hand), the
-    // date beside the project.
+    // name (a name is written in it, on two lines when long; the line along its bottom is to
+    // write one by hand), the date beside the project.
     MmRect title, projectLabel, project, clientLabel, client, date, baseSwatch, baseLine;
     SheetTable palette, roles;      // columns: name, swatch, then the four codes
     MmRect summaryHeading, summary; // the contrasts in words, under the tables
     // At the foot of the page, where the client approves: a heading, then a date and a
-    // signature, each a label and a line to write on (a box of no height at the line).
+    // signature, each a label and a line to write on (a box of no height at the line), with the
+    // blank between the summary and the footer above the lines to sign in.
     MmRect approvalHeading, dateLabel, dateLine, signatureLabel, signatureLine;
     // Second page.
     MmRect mockupHeading;

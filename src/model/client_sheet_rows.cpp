@@ -8,8 +8,9 @@
 
 namespace {
 
-// The roles' names as the composition text writes them, indexed by TRole.
-constexpr const char* RoleNames[RoleCount] = {"Dominante", "Tonique", "3ème couleur", "Typographie", "Fond de page"};
+// The roles' names, indexed by TRole: the window's and the contrast tables' ("Typo"), the
+// page's ground named in full as the contrast tables name it.
+constexpr const char* RoleNames[RoleCount] = {"Dominante", "Tonique", "3ème couleur", "Typo", "Fond de page"};
 
 // A size the mock-up sets no text at, on a ground.
 constexpr const char* UnusedSize = "—";
@@ -23,57 +24,6 @@ SheetColourRow ColourRow(std::string name, const TPaletteEntry& colour)
     return row;
 }
 
-// The numbers of `code`, each as the place where its digits end and its count of decimals.
-struct WrittenNumber {
-    std::size_t end;
-    std::size_t decimals;
-};
-
-std::vector<WrittenNumber> NumbersOf(const std::string& code)
-{
-    std::vector<WrittenNumber> numbers;
-    const auto digit = [&](std::size_t k) { return k < code.size() && code[k] >= '0' && code[k] <= '9'; };
-    for (std::size_t k = 0; k < code.size();) {
-        if (!digit(k)) {
-            ++k;
-            continue;
-        }
-        while (digit(k)) ++k;
-        std::size_t decimals = 0;
-        if (k < code.size() && code[k] == '.' && digit(k + 1)) {
-            ++k;
-            while (digit(k)) ++k, ++decimals;
-        }
-        numbers.push_back({k, decimals});
-    }
-    return numbers;
-}
-
-// Writes each number of a column's codes with as many decimals as the same number has in any
-// other row, so that the column reads evenly: zeros after the last decimal change no value,
-// and each code still reads back as its colour. The hexadecimal codes are left as they are.
-void AlignDecimals(std::vector<SheetColourRow>& rows)
-{
-    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
-        std::vector<std::size_t> most;
-        for (const SheetColourRow& row : rows) {
-            const std::vector<WrittenNumber> numbers = NumbersOf(row.codes[n]);
-            if (numbers.size() > most.size()) most.resize(numbers.size(), 0);
-            for (std::size_t k = 0; k < numbers.size(); ++k) most[k] = std::max(most[k], numbers[k].decimals);
-        }
-        for (SheetColourRow& row : rows) {
-            std::string& code = row.codes[n];
-            const std::vector<WrittenNumber> numbers = NumbersOf(code);
-            // From the last number back, so that the places of the earlier ones hold.
-            for (std::size_t k = numbers.size(); k-- > 0;) {
-                const std::size_t missing = most[k] - numbers[k].decimals;
-                if (missing == 0) continue;
-                code.insert(numbers[k].end, (numbers[k].decimals == 0 ? "." : "") + std::string(missing, '0'));
-            }
-        }
-    }
-}
-
 } // namespace
 
 std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int baseHue)
@@ -82,7 +32,6 @@ std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int 
     rows.reserve(PaletteSize);
     for (int k = 0; k < PaletteSize; ++k)
         rows.push_back(ColourRow("Teinte " + std::to_string((baseHue + PaletteHueStep * k) % 360) + "°", palette[k]));
-    AlignDecimals(rows);
     return rows;
 }
 
@@ -92,18 +41,7 @@ std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours)
     rows.reserve(CompositionRoleOrder.size());
     for (TRole role : CompositionRoleOrder)
         rows.push_back(ColourRow(RoleNames[role], EntryFromColourValue(roleColours[role])));
-    AlignDecimals(rows);
     return rows;
-}
-
-void AlignDecimalsAcross(std::initializer_list<std::vector<SheetColourRow>*> tables)
-{
-    std::vector<SheetColourRow> all;
-    for (const std::vector<SheetColourRow>* table : tables) all.insert(all.end(), table->begin(), table->end());
-    AlignDecimals(all);
-    auto next = all.begin();
-    for (std::vector<SheetColourRow>* table : tables)
-        for (SheetColourRow& row : *table) row = *next++;
 }
 
 std::string BaseColourLine(int hue, int saturation, int luminosity, const TPaletteEntry& colour)

@@ -12,7 +12,8 @@
 
 // What the client sheet says, in French and UTF-8: its tables' rows, ready to be laid out.
 
-// A colour of the sheet: its name, the colour, and its codes in the order of ColourNotations.
+// A colour of the sheet: its name, the colour, and its codes in the order of ColourNotations,
+// each written as "Copier comme" writes it.
 struct SheetColourRow {
     std::string name;
     TPaletteEntry colour;
@@ -21,12 +22,9 @@ struct SheetColourRow {
 
 // The twelve palette colours, each named by its hue ("Teinte 210°"), in palette order.
 std::vector<SheetColourRow> PaletteSheetRows(const PaletteEntries& palette, int baseHue);
-// The five roles in the order of the composition text, by their French names ("Fond de page").
+// The five roles in the order of the composition text, by their French names ("Fond de page",
+// "Typo").
 std::vector<SheetColourRow> RoleSheetRows(const RoleColours& roleColours);
-
-// Evens out the decimals of each notation across `tables` as each table's rows already are, so
-// that a notation reads with one precision over the whole sheet.
-void AlignDecimalsAcross(std::initializer_list<std::vector<SheetColourRow>*> tables);
 
 // "Couleur de base #30C0C0 : teinte 180°, saturation 75, luminosité 75 (curseurs de Quillane,
 // de 0 à 100)": the sliders' values, which are no HSL figures.

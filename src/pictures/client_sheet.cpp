@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -44,6 +45,8 @@ constexpr QColor PictureFrame{0x40, 0x40, 0x40};
 constexpr double PictureFrameWidth = 0.4; // mm
 constexpr double WritingLineWidth = 0.3;  // mm
 constexpr double CellPadding = 2;         // mm, before a cell's text
+// Two lines of a name this size fill a name's row; a longer name, of wide letters, may go below.
+constexpr double SmallestNamePoints = 6;
 
 QFont SheetFont(double points, bool bold = false)
 {
@@ -69,16 +72,26 @@ public:
         p.drawText(px(box), flags, text);
     }
 
-    // A name on one line, cut with an ellipsis where it is wider than its box; where there is
-    // none, a line along the box's bottom to write it by hand.
+    // A name whole: on one line, or wrapped on two in a smaller size where it is wider than its
+    // box, never cut; where there is none, a line along the box's bottom to write it by hand.
     void name(const MmRect& box, const QString& name, const QFont& font)
     {
         if (name.trimmed().isEmpty()) {
             rule(box.left, box.right(), box.bottom() - 1, Muted, WritingLineWidth);
             return;
         }
-        p.setFont(font);
-        text(box, p.fontMetrics().elidedText(name.simplified(), Qt::ElideRight, int(px(box.width))), font);
+        const QString shown = name.simplified();
+        const QRectF area = px(box);
+        QFont fitted = font;
+        int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        const auto fits = [&] {
+            const QRectF needed = QFontMetricsF(fitted, p.device()).boundingRect(area, flags, shown);
+            return needed.width() <= area.width() && needed.height() <= area.height();
+        };
+        while (!fits() && fitted.pointSizeF() > SmallestNamePoints) fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        // A word too long for the box even so is broken where the box ends.
+        if (!fits()) flags = (flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+        text(box, shown, fitted, Ink, flags);
     }
 
     // A swatch of exactly `colour`, framed so that a white one still shows.
@@ -255,9 +268,8 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
     page.text(layout.baseLine,
               QString::fromStdString(BaseColourLine(sheet.hue, sheet.saturation, sheet.luminosity, sheet.palette[0])),
               SheetFont(10), Ink, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
-    std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
-    std::vector<SheetColourRow> palette = PaletteSheetRows(sheet.palette, sheet.hue);
-    AlignDecimalsAcross({&roles, &palette});
+    const std::vector<SheetColourRow> roles = RoleSheetRows(sheet.roleColours);
+    const std::vector<SheetColourRow> palette = PaletteSheetRows(sheet.palette, sheet.hue);
     PaintColourTable(page, layout.roles, QStringLiteral("Couleurs des rôles de la page"), QStringLiteral("Rôle"),
                      roles);
     PaintColourTable(page, layout.palette, QStringLiteral("Palette de douze couleurs, à 30° l’une de l’autre"),
@@ -290,6 +302,7 @@ QByteArray ClientSheetPdf(const ClientSheet& sheet, const QPageSize& pageSize)
         QImage seen;
         SimulateColourVision(mockup, ColourVisionNames[k].vision, seen);
         page.picture(layout.visions[k], seen, SheetVisionScale);
+        page.frame(layout.visions[k], PictureFrame, PictureFrameWidth);
         page.text(layout.visionCaptions[k], QString::fromUtf8(ColourVisionNames[k].name), SheetFont(8.5), Ink,
                   Qt::AlignHCenter | Qt::AlignTop);
     }

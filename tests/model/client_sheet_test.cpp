@@ -3,6 +3,7 @@
 #include "model/client_sheet_rows.h"
 #include "model/colour_notations.h"
 #include "model/colour_spaces.h"
+#include "model/contrast.h"
 #include "model/css_colour.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,11 @@ TEST(ClientSheetLayout, EachPageKeepsItsPiecesApartAndInsideTheMarginsOfA4AndLet
                     EXPECT_FALSE(Overlap(box, (*page)[b].box)) << what << " and " << (*page)[b].what;
             }
         EXPECT_LT(l.client.bottom(), l.roles.heading.top) << paper.name << ": the names come before the colours";
+        // The client signs in the room the summary leaves: on A4 over 20 mm above the lines, on
+        // the shorter Letter at least 10 mm.
+        EXPECT_GT(l.approvalHeading.top, l.summary.bottom()) << paper.name;
+        EXPECT_GE(l.signatureLine.top - l.approvalHeading.bottom(), paper.height > 290 ? 20.0 : 10.0) << paper.name;
+        EXPECT_DOUBLE_EQ(l.dateLine.top, l.signatureLine.top) << paper.name;
         EXPECT_LT(l.roles.bottom(), l.palette.heading.top) << paper.name << ": the roles come before the palette";
         EXPECT_DOUBLE_EQ(l.palette.columns.front().left, paper.width - l.palette.columns.back().right())
             << paper.name << ": the column is centred";
@@ -118,61 +124,29 @@ TEST(ClientSheetRows, ColoursCarryTheirNamesAndEveryNotation)
     EXPECT_EQ(rows[0].name, "Teinte 300°");
     EXPECT_EQ(rows[2].name, "Teinte 0°") << "the hue comes round";
     EXPECT_EQ(rows[11].name, "Teinte 270°");
-    // Each code reads back as its colour, and each number of a column shows as many decimals
-    // as the writer gives that number in the row that needs the most: a column reads evenly.
-    const auto decimals = [](const std::string& code) {
-        std::vector<std::size_t> counts;
-        const std::regex number(R"(\d+(?:\.(\d+))?)");
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), number); it != std::sregex_iterator(); ++it)
-            counts.push_back(std::size_t((*it)[1].length()));
-        return counts;
-    };
-    EXPECT_EQ(rows[0].codes[0], ColourNotations[0].write(palette[0])) << "the hexadecimal code as it is";
-    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
-        std::vector<std::size_t> most;
-        for (int k = 0; k < PaletteSize; ++k) {
-            const std::vector<std::size_t> written = decimals(ColourNotations[n].write(palette[k]));
-            most.resize(written.size(), 0);
-            for (std::size_t i = 0; i < written.size(); ++i) most[i] = std::max(most[i], written[i]);
-        }
-        for (int k = 0; k < PaletteSize; ++k) {
+    // Each code is written as "Copier comme" writes it, and reads back as its colour.
+    for (int k = 0; k < PaletteSize; ++k)
+        for (std::size_t n = 0; n < ColourNotations.size(); ++n) {
             const std::string& code = rows[k].codes[n];
-            EXPECT_EQ(decimals(code), most) << code;
+            EXPECT_EQ(code, ColourNotations[n].write(palette[k]));
             const std::optional<Srgb> read = FindCssColour(code);
             ASSERT_TRUE(read) << code;
             const TPaletteEntry back = ToBytes(*read);
             EXPECT_EQ((std::array{back.R, back.G, back.B}), (std::array{palette[k].R, palette[k].G, palette[k].B}))
                 << code;
         }
-    }
 
+    // One name a role, the window's, in every table of the sheet: the contrast table's "Typo".
     RoleColours roles{};
     for (int r = 0; r < RoleCount; ++r) roles[r] = 0x00010101u * unsigned(r + 1);
+    roles[roDominante] = 0x00FFFFC3; // #C3FFFF: red in the lowest byte
     const std::vector<SheetColourRow> roleRows = RoleSheetRows(roles);
     std::vector<std::string> names;
     for (const SheetColourRow& row : roleRows) names.push_back(row.name + " " + row.codes[0]);
-    EXPECT_EQ(names, (std::vector<std::string>{"Fond de page #050505", "Dominante #010101", "Tonique #020202",
-                                               "3ème couleur #030303", "Typographie #040404"}));
-
-    // Over both tables of the sheet, each notation shows one precision: greys, whose hsl()
-    // needs no decimal for the hue, take the palette's, and still read back as themselves.
-    std::vector<SheetColourRow> evenRoles = roleRows, evenPalette = rows;
-    AlignDecimalsAcross({&evenRoles, &evenPalette});
-    ASSERT_EQ(evenRoles.size(), roleRows.size());
-    ASSERT_EQ(evenPalette.size(), rows.size());
-    for (std::size_t n = 1; n < ColourNotations.size(); ++n) {
-        EXPECT_EQ(decimals(evenPalette[0].codes[n]), decimals(rows[0].codes[n])) << "the palette had the most";
-        for (const auto* table : {&evenRoles, &evenPalette})
-            for (const SheetColourRow& row : *table) {
-                EXPECT_EQ(decimals(row.codes[n]), decimals(evenPalette[0].codes[n])) << row.codes[n];
-                const std::optional<Srgb> read = FindCssColour(row.codes[n]);
-                ASSERT_TRUE(read) << row.codes[n];
-                EXPECT_EQ(HexNotation(ToBytes(*read)), row.codes[0]) << row.codes[n];
-            }
-    }
-    EXPECT_EQ(evenRoles[0].name, "Fond de page");
-    EXPECT_EQ(evenPalette[0].name, "Teinte 300°");
-    EXPECT_NE(evenRoles[0].codes[2], roleRows[0].codes[2]) << "the grey's hsl() took decimals";
+    EXPECT_EQ(names, (std::vector<std::string>{"Fond de page #050505", "Dominante #C3FFFF", "Tonique #020202",
+                                               "3ème couleur #030303", "Typo #040404"}));
+    EXPECT_EQ(roleRows[4].name, ContrastTextName(roTypo));
+    EXPECT_EQ(roleRows[1].codes[2], "hsl(180 100% 88.2%)") << "no decimal the hue does not have";
     EXPECT_EQ(BaseColourLine(180, 75, 40, {48, 192, 192}),
               "Couleur de base #30C0C0\u00a0: teinte 180°, saturation 75, luminosité 40 (curseurs de Quillane, de 0 "
               "à 100)");

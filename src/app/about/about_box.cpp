@@ -6,6 +6,7 @@
 #include "app/shared/globals.h"
 #include "app/about/help_page.h"
 #include "app/style/light_palette.h"
+#include "app/style/fixed_size.h"
 #include "model/unscramble.h"
 
 #include <QDesktopServices>
@@ -27,6 +28,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle("A propos");
     KeepLightPalette(this);
     setFixedSize(296, 208);
+    KeepFixedSizeOnEveryScreen(this);
     AboutBox = this;
 }
 

@@ -6,6 +6,7 @@
 #include "app/exports/colour_export_menus.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/window_routines.h"
+#include "app/style/light_palette.h"
 #include "pictures/client_sheet.h"
 
 #include <QAction>
@@ -61,6 +62,12 @@ void ClientSheetExport::exportSheet()
     const ClientNames remembered = ReadClientNames(settingsFile);
     projectEdit->setText(remembered.project);
     clientEdit->setText(remembered.client);
+    // The hints follow the desktop's theme as it is now, at 4.5:1 on the field.
+    for (QLineEdit* edit : {projectEdit, clientEdit}) {
+        QPalette hinted = files->palette();
+        hinted.setColor(QPalette::PlaceholderText, ReadableHintColour(hinted));
+        edit->setPalette(hinted);
+    }
     // The folder of the other exports, and theirs after this one.
     files->setDirectory(exports.dialog()->directory());
     exports.exportFile(

@@ -22,7 +22,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -192,14 +196,16 @@ void ShadesView::open()
 {
     if (!dialog) build();
     refresh();
+    fitScreen();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
     // A screen reader hears the first row as the view opens, then the swatch with the focus.
     QStringList codes;
     for (int s = 0; s < ScaleStepCount; ++s)
-        codes << QStringLiteral("%1 %2").arg(ScaleSteps[s]).arg(
-                     dialog->findChild<QLabel*>(QStringLiteral("code-0-%1").arg(ScaleSteps[s]))->text());
+        codes << QStringLiteral("%1 %2")
+                     .arg(ScaleSteps[s])
+                     .arg(dialog->findChild<QLabel*>(QStringLiteral("code-0-%1").arg(ScaleSteps[s]))->text());
     AnnounceToScreenReaders(
         dialog,
         QStringLiteral("Nuances, %1 : %2").arg(QString::fromUtf8(RowNames[0]), codes.join(QStringLiteral(", "))));
@@ -214,12 +220,20 @@ void ShadesView::build()
 {
     dialog = new QDialog(routines.window());
     dialog->setWindowTitle(QStringLiteral("Nuances"));
-    auto* grid = new QGridLayout(dialog);
+    // The steps in a scrolling area, so that the view fits a small screen at a large scale.
+    auto* frame = new QVBoxLayout(dialog);
+    frame->setContentsMargins(0, 0, 0, 0);
+    scroll = new QScrollArea(dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    frame->addWidget(scroll);
+    auto* steps = new QWidget(scroll);
+    auto* grid = new QGridLayout(steps);
     grid->setHorizontalSpacing(4);
     ChosenScales& chosen = ChosenScales::of(routines.window());
 
     // The kind of scale, and the ratios shown on demand.
-    auto* kind = new QComboBox(dialog);
+    auto* kind = new QComboBox(steps);
     kind->setObjectName(QStringLiteral("sorte-de-nuances"));
     kind->addItems({QStringLiteral("Par clarté"), QStringLiteral("Par contraste")});
     kind->setAccessibleName(QStringLiteral("Sorte de nuances"));
@@ -230,23 +244,23 @@ void ShadesView::build()
     connect(kind, &QComboBox::currentIndexChanged, this,
             [&chosen](int index) { chosen.setKind(index == 1 ? ScaleKind::Contrast : ScaleKind::Lightness); });
     grid->addWidget(kind, 0, 0);
-    auto* ratios = new QCheckBox(QStringLiteral("Contrastes avec le fond"), dialog);
+    auto* ratios = new QCheckBox(QStringLiteral("Contrastes avec le fond"), steps);
     ratios->setObjectName(QStringLiteral("contrastes"));
     connect(ratios, &QCheckBox::toggled, this, &ShadesView::refresh);
     grid->addWidget(ratios, 0, 1, 1, 6);
 
     for (int s = 0; s < ScaleStepCount; ++s) {
-        auto* step = new QLabel(QString::number(ScaleSteps[s]), dialog);
+        auto* step = new QLabel(QString::number(ScaleSteps[s]), steps);
         step->setAlignment(Qt::AlignCenter);
         grid->addWidget(step, 1, s + 1);
     }
-    auto* pinTitle = new QLabel(QStringLiteral("Couleur du rôle sur"), dialog);
+    auto* pinTitle = new QLabel(QStringLiteral("Couleur du rôle sur"), steps);
     grid->addWidget(pinTitle, 1, PinColumn);
     for (int r = 0; r < RowCount; ++r) {
         const int line = LinesPerRow * r + 2;
-        grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), dialog), line, 0, LinesPerRow, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(RowNames[r]), steps), line, 0, LinesPerRow, 1);
         for (int s = 0; s < ScaleStepCount; ++s) {
-            auto* swatch = new ShadeSwatch(dialog, startDrag, r, s);
+            auto* swatch = new ShadeSwatch(steps, startDrag, r, s);
             swatch->setObjectName(QStringLiteral("nuance-%1-%2").arg(r).arg(ScaleSteps[s]));
             swatch->moveFocus = [this](const ShadeSwatch& from, int rows, int steps) {
                 const int row = std::clamp(from.row + rows, 0, RowCount - 1);
@@ -254,19 +268,19 @@ void ShadesView::build()
                 static_cast<ShadeSwatch*>(swatchAt(row, step))->takeFocus();
             };
             grid->addWidget(swatch, line, s + 1, Qt::AlignCenter);
-            auto* code = new QLabel(dialog);
+            auto* code = new QLabel(steps);
             code->setObjectName(QStringLiteral("code-%1-%2").arg(r).arg(ScaleSteps[s]));
             code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             code->setAlignment(Qt::AlignCenter);
             grid->addWidget(code, line + 1, s + 1);
-            auto* ratio = new QLabel(dialog);
+            auto* ratio = new QLabel(steps);
             ratio->setObjectName(QStringLiteral("rapport-%1-%2").arg(r).arg(ScaleSteps[s]));
             ratio->setAlignment(Qt::AlignCenter);
             grid->addWidget(ratio, line + 2, s + 1);
         }
         if (r >= RoleCount) continue;
         // The step the role's colour sits on: 500 unless chosen, or the nearest its lightness.
-        auto* pin = new QComboBox(dialog);
+        auto* pin = new QComboBox(steps);
         pin->setObjectName(QStringLiteral("pas-%1").arg(r));
         pin->addItem(QStringLiteral("le pas le plus proche"));
         for (int step : ScaleSteps) pin->addItem(QString::number(step));
@@ -277,7 +291,7 @@ void ShadesView::build()
         grid->addWidget(pin, line, PinColumn, Qt::AlignVCenter);
     }
     // What a scale by contrast cannot reach, said rather than passed over.
-    auto* unreached = new QLabel(dialog);
+    auto* unreached = new QLabel(steps);
     unreached->setObjectName(QStringLiteral("hors-d-atteinte"));
     unreached->setWordWrap(true);
     unreached->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -286,10 +300,35 @@ void ShadesView::build()
     connect(&chosen, &ChosenScales::changed, this, &ShadesView::refresh);
     // The first step of the first row has the focus first.
     static_cast<ShadeSwatch*>(swatchAt(0, 0))->takeFocus();
+    scroll->setWidget(steps);
     // While the view is open it shows the composition the preview shows.
     routines.afterPreviewRender(dialog, [this] {
         if (dialog->isVisible()) refresh();
     });
+}
+
+void ShadesView::fitScreen()
+{
+    // The whole view where the screen has room for it; the room of the main window's screen
+    // otherwise, less the window manager's frame, its steps scrolling.
+    const QWidget* steps = scroll->widget();
+    QSize wanted = steps->sizeHint();
+    const QScreen* screen = routines.window()->screen();
+    if (!screen) {
+        dialog->resize(wanted);
+        return;
+    }
+    constexpr QSize FrameRoom(16, 48);
+    const QRect room = screen->availableGeometry();
+    const QSize most = room.size() - FrameRoom;
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (wanted.width() > most.width()) wanted.rheight() += bar;
+    if (wanted.height() > most.height()) wanted.rwidth() += bar;
+    dialog->resize(wanted.boundedTo(most));
+    // Kept on that screen, its frame included.
+    const QPoint corner(std::clamp(dialog->x(), room.left(), room.right() - dialog->width() - FrameRoom.width() + 1),
+                        std::clamp(dialog->y(), room.top(), room.bottom() - dialog->height() - FrameRoom.height() + 1));
+    dialog->move(corner);
 }
 
 void ShadesView::refresh()

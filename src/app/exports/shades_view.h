@@ -8,6 +8,7 @@
 class QAction;
 class QDialog;
 class QMimeData;
+class QScrollArea;
 class QWidget;
 class WindowRoutines;
 
@@ -40,8 +41,10 @@ private:
     void build();
     void refresh();
     QWidget* swatchAt(int row, int step) const; // step 0 is 50
+    void fitScreen();
 
     WindowRoutines& routines;
     QAction* openAction;
     QDialog* dialog = nullptr;
+    QScrollArea* scroll = nullptr; // the steps, in the dialog
 };

@@ -38,6 +38,14 @@ int FailureCode(int savedErrno, const QFileDevice& file)
     return file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
 }
 
+// A folder that is there but takes no new file (/proc and the like) answers "no such file":
+// for a file being written, that is a refusal.
+int WritingFailureCode(int code, const QString& path)
+{
+    const bool folderThere = QFileInfo(QFileInfo(path).absolutePath()).isDir();
+    return (code == ENOENT || code == ENOTDIR) && folderThere ? EACCES : code;
+}
+
 } // namespace
 
 QString FileErrorText(int systemCode, const QString& path)
@@ -60,12 +68,13 @@ std::optional<QString> SaveFileAtomically(const QString& path, const QByteArray&
     // room beside it for the temporary file: it is rewritten in place instead. That is
     // the one save that is not atomic; a failure partway leaves the file incomplete.
     file.setDirectWriteFallback(true);
+    const auto failure = [&] { return FileErrorText(WritingFailureCode(FailureCode(errno, file), path), path); };
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return FileErrorText(FailureCode(errno, file), path);
+    if (!file.open(QIODevice::WriteOnly)) return failure();
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) return FileErrorText(FailureCode(errno, file), path);
+    if (file.write(bytes) != bytes.size() || !file.flush()) return failure();
     errno = 0;
-    if (!file.commit()) return FileErrorText(FailureCode(errno, file), path);
+    if (!file.commit()) return failure();
     return std::nullopt; // an uncommitted QSaveFile removes its temporary file
 }
 

@@ -26,6 +26,10 @@ constexpr int Gap = 24; // from the pointer to the magnifier: it never covers th
 constexpr int GrabRetryMs = 10;
 constexpr int GrabTries = 50;
 
+// A window the last pick uncovered repaints within this; past it, what the magnifier drew
+// then is forgotten, lest a colour that happens to match it be taken for it.
+constexpr qint64 RepaintGraceMs = 5000;
+
 struct KeyStep {
     int key;
     QPoint step;
@@ -44,6 +48,14 @@ ScreenMagnifier::ScreenMagnifier() : QWidget(nullptr, Qt::ToolTip | Qt::Frameles
     setFont(SansFont(13));
     waitForGrab.setInterval(GrabRetryMs);
     connect(&waitForGrab, &QTimer::timeout, this, &ScreenMagnifier::tryGrab);
+    // Two copies of the whole screen (tens of megabytes on large monitors) are not kept
+    // between picks: once no window can still show the magnifier, they go.
+    forget.setSingleShot(true);
+    forget.setInterval(int(RepaintGraceMs));
+    connect(&forget, &QTimer::timeout, this, [this] {
+        drawn = QImage();
+        beneath = QImage();
+    });
 }
 
 void ScreenMagnifier::begin()
@@ -55,9 +67,7 @@ void ScreenMagnifier::begin()
         return;
     }
     const QSize screen = X11Screen::Root().size();
-    // A window the last pick uncovered repaints within this; past it, what the
-    // magnifier drew then is forgotten, lest a colour that happens to match it be taken for it.
-    constexpr qint64 RepaintGraceMs = 5000;
+    forget.stop();
     if (drawn.size() != screen || !sinceFinish.isValid() || sinceFinish.elapsed() > RepaintGraceMs) {
         drawn = QImage(screen, QImage::Format_ARGB32);
         drawn.fill(Qt::transparent);
@@ -225,7 +235,8 @@ void ScreenMagnifier::keyPressEvent(QKeyEvent* event)
             // One pixel of the screen, whatever the scale Qt draws at.
             const QPoint next = X11Screen::Pointer().value_or(pointer) + key.step;
             X11Screen::MovePointer(next);
-            follow(next);
+            // The server keeps the pointer on the screen: past an edge it stays on the last pixel.
+            follow(X11Screen::Pointer().value_or(next));
         }
 }
 
@@ -245,4 +256,5 @@ void ScreenMagnifier::finish()
     hide();
     covering = QRect();
     sinceFinish.start();
+    forget.start();
 }

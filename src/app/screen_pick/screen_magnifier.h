@@ -41,6 +41,8 @@ public:
     // The screen's pixels in `device`, with the magnifier's own replaced by what
     // it covered.
     QImage readBeneath(QRect device) const;
+    // Whether it still keeps its copies of the screen, as it does for a moment after a pick.
+    bool keepsScreenCopies() const { return !drawn.isNull(); }
 
 signals:
     void picked(QColor colour);
@@ -76,4 +78,5 @@ private:
     // Since the last pick ended: a window beneath may still show the magnifier for a
     // moment, so a pick that begins soon after keeps what the last one drew.
     QElapsedTimer sinceFinish;
+    QTimer forget; // drops `drawn` and `beneath` once that moment has passed
 };

@@ -5,11 +5,14 @@
 #include "app/start/identity.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QUrl>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -70,14 +73,15 @@ struct Texts {
     const char* targets;
     const char* targetsValue;
     const char* badTargets;
+    const char* lastOfList; // between the last two names of a list
 };
 
 constexpr Texts French = {
-    "Choisir les couleurs d'une page web : palette, harmonies et maquette de page.",
+    "Choisir les couleurs d'une page web\u00a0: palette, harmonies et maquette de page.",
     "Afficher cette aide et quitter.",
     "Afficher la version et quitter.",
     "fichier",
-    "Composition à ouvrir (fichier .cmp), comme avec « Charger une composition ».",
+    "Composition à ouvrir (fichier .cmp), comme avec «\u00a0Charger une composition\u00a0».",
     "Un seul fichier à la fois\u00a0: %1",
     "Écrire la couleur de base et les rôles proposés par une image (PNG, JPEG, WebP, GIF, BMP, SVG), "
     "sans ouvrir de fenêtre.",
@@ -86,7 +90,7 @@ constexpr Texts French = {
     "--json ne s'emploie qu'avec --from-image",
     "Écrire la composition du fichier dans ce format, sans fenêtre\u00a0: %1.",
     "format",
-    "Où écrire l'export (un dossier pour android et ios)\u00a0; sans cela, la sortie standard.",
+    "Où écrire l'export, exigé pour %1 (un dossier pour %2)\u00a0; sans cela, la sortie standard.",
     "chemin",
     "Avec --export pdf\u00a0: le projet nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
     "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
@@ -106,6 +110,7 @@ constexpr Texts French = {
     "rapports",
     "--contrast-targets attend onze rapports croissants de 1 à 21, comme 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15\u00a0: "
     "%1",
+    " et ",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -121,7 +126,7 @@ constexpr Texts English = {
     "--json goes only with --from-image",
     "Write the file's composition in this format, without a window: %1.",
     "format",
-    "Where to write the export (a folder for android and ios); without it, standard output.",
+    "Where to write the export, required for %1 (a folder for %2); without it, standard output.",
     "path",
     "With --export pdf: the project the client sheet names; without it, a line to fill in by hand.",
     "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
@@ -139,7 +144,44 @@ constexpr Texts English = {
     "by commas; 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15 without it.",
     "ratios",
     "--contrast-targets takes eleven rising ratios from 1 to 21, such as 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15: %1",
+    " and ",
 };
+
+// The parser's own words in French, with the no-break spaces French puts before a colon and
+// inside « »; Qt's translation, where installed, has neither, and its errors are not all
+// there. Installed over it while a French command line is read.
+struct FrenchWord {
+    const char* english;
+    const char* french;
+};
+constexpr FrenchWord ParserWords[] = {
+    {"Usage: %1", "Utilisation\u00a0: %1"},
+    {"Options:", "Options\u00a0:"},
+    {"Arguments:", "Arguments\u00a0:"},
+    {"Unknown option '%1'.", "Option inconnue «\u00a0%1\u00a0»."},
+    {"Unknown options: %1.", "Options inconnues\u00a0: %1."},
+    {"Missing value after '%1'.", "Valeur manquante après «\u00a0%1\u00a0»."},
+    {"Unexpected value after '%1'.", "Valeur inattendue après «\u00a0%1\u00a0»."},
+};
+
+class ParserFrench : public QTranslator {
+public:
+    ParserFrench() { QCoreApplication::installTranslator(this); }
+    ~ParserFrench() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "QCommandLineParser") != 0) return {};
+        for (const FrenchWord& word : ParserWords)
+            if (qstrcmp(source, word.english) == 0) return QString::fromUtf8(word.french);
+        return {};
+    }
+};
+
+// The parser wraps its help at any space, the no-break one too: until the help is written,
+// a word joiner, which is no space, stands in for it.
+constexpr char16_t NoBreakSpace = u'\u00a0', WordJoiner = u'\u2060';
+QString HeldTogether(const char* text) { return QString::fromUtf8(text).replace(NoBreakSpace, WordJoiner); }
 
 } // namespace
 
@@ -188,29 +230,38 @@ bool UserSpeaksFrench()
 CommandLine ReadCommandLine(const QStringList& arguments, bool french)
 {
     const Texts& texts = french ? French : English;
+    // "a, b and c"
+    const auto listed = [&texts](QStringList names) {
+        const QString last = names.takeLast();
+        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QString::fromUtf8(texts.lastOfList) + last;
+    };
+    std::optional<ParserFrench> parserFrench;
+    if (french && QCoreApplication::instance()) parserFrench.emplace();
     QCommandLineParser parser;
     // -platform and the like are Qt's; -h and -v are ours.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(texts.description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QString::fromUtf8(texts.version));
-    const QCommandLineOption fromImage(QStringLiteral("from-image"), QString::fromUtf8(texts.fromImage),
+    parser.setApplicationDescription(HeldTogether(texts.description));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, HeldTogether(texts.help));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, HeldTogether(texts.version));
+    const QCommandLineOption fromImage(QStringLiteral("from-image"), HeldTogether(texts.fromImage),
                                        QString::fromUtf8(texts.imageName));
-    const QCommandLineOption json(QStringLiteral("json"), QString::fromUtf8(texts.json));
+    const QCommandLineOption json(QStringLiteral("json"), HeldTogether(texts.json));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(fromImage);
     parser.addOption(json);
     const QCommandLineOption exportFormat(
         QStringLiteral("export"),
-        QString::fromUtf8(texts.exportFormat).arg(CommandLineExportFormats().join(QStringLiteral(", "))),
+        HeldTogether(texts.exportFormat).arg(CommandLineExportFormats().join(QStringLiteral(", "))),
         QString::fromUtf8(texts.formatName));
-    const QCommandLineOption output(QStringLiteral("output"), QString::fromUtf8(texts.output),
-                                    QString::fromUtf8(texts.outputName));
-    const QCommandLineOption project(QStringLiteral("projet"), QString::fromUtf8(texts.project),
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        HeldTogether(texts.output)
+            .arg(listed(CommandLineFormatsNeedingOutput()), listed(CommandLineFormatsNeedingOutput(true))),
+        QString::fromUtf8(texts.outputName));
+    const QCommandLineOption project(QStringLiteral("projet"), HeldTogether(texts.project),
                                      QString::fromUtf8(texts.name));
-    const QCommandLineOption client(QStringLiteral("client"), QString::fromUtf8(texts.client),
+    const QCommandLineOption client(QStringLiteral("client"), HeldTogether(texts.client),
                                     QString::fromUtf8(texts.name));
     const QCommandLineOption pin(QStringLiteral("pin"), QString::fromUtf8(texts.pin),
                                  QString::fromUtf8(texts.pinValue));
@@ -225,7 +276,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     parser.addOption(targets);
     parser.addOption(project);
     parser.addOption(client);
-    parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
+    parser.addPositionalArgument(QString::fromUtf8(texts.fileName), HeldTogether(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
     const QString program = QFileInfo(arguments.value(0, QStringLiteral("quillane"))).fileName();
@@ -240,7 +291,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     };
     if (!parser.parse(WithoutToolkitOptions(arguments)))
         return stop(1, program + separator + parser.errorText() + u'\n', true);
-    if (parser.isSet(help)) return stop(0, parser.helpText(), false);
+    if (parser.isSet(help)) return stop(0, parser.helpText().replace(WordJoiner, NoBreakSpace), false);
     if (parser.isSet(version))
         return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();

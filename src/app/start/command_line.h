@@ -28,10 +28,10 @@ struct CommandLine {
     ScaleChoice scales;
 };
 
-// Reads `arguments` (the program's name first). The texts are French when `french`; the
-// parser's own words ("Utilisation", "Options") come from Qt's translator, so a French
-// run installs it first. Options that Qt takes itself (-platform, -style, ...) are let
-// through to it.
+// Reads `arguments` (the program's name first). The texts are French when `french`, the
+// parser's own words ("Utilisation", "Option inconnue") too, with French spacing, whether
+// Qt's translation is installed or not. Options that Qt takes itself (-platform, -style,
+// ...) are let through to it.
 CommandLine ReadCommandLine(const QStringList& arguments, bool french);
 
 // Whether the user's language is French, as the environment says (LANGUAGE, LC_ALL,

@@ -100,6 +100,14 @@ QStringList CommandLineExportFormats()
     return names;
 }
 
+QStringList CommandLineFormatsNeedingOutput(bool foldersOnly)
+{
+    QStringList names;
+    for (const Format& f : Formats)
+        if (f.kind == Kind::Folder || (f.kind == Kind::Binary && !foldersOnly)) names << QLatin1String(f.name);
+    return names;
+}
+
 int RunCommandLineExport(const QString& format, const QString& output, const QString& composition,
                          const QString& project, const QString& client, const ScaleChoice& scales, int& argc,
                          char* argv[])

@@ -12,6 +12,9 @@
 // The formats, as the command line names them: css, tailwind, scss, android, ios, tokens,
 // gpl, ase, html, pdf.
 QStringList CommandLineExportFormats();
+// The formats that cannot go to standard output and need --output: ase and pdf (a file),
+// android and ios (a folder); or only the folder formats.
+QStringList CommandLineFormatsNeedingOutput(bool foldersOnly = false);
 
 // Reads `composition` and writes it as `format`: text formats to standard output when
 // `output` is empty, otherwise to the file `output` names; android and ios into the folder

@@ -6,13 +6,49 @@
 #include "pictures/picture_pixels.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The standard error sent to /dev/null for the life of the object: libpng writes its
+// failures there itself ("libpng error: Read Error"), past any handler of Qt's.
+class SilencedStandardError {
+public:
+    SilencedStandardError() : kept(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~SilencedStandardError()
+    {
+        std::fflush(stderr);
+        if (kept < 0) return;
+        ::dup2(kept, STDERR_FILENO);
+        ::close(kept);
+    }
+    SilencedStandardError(const SilencedStandardError&) = delete;
+    SilencedStandardError& operator=(const SilencedStandardError&) = delete;
+
+private:
+    int kept;
+};
+
+} // namespace
+
 PictureCommandOutput PictureColoursOutput(const QString& picture, bool json)
 {
-    const PictureForColours read = ReadPictureForColours(picture);
+    const PictureForColours read = [&] {
+        const SilencedStandardError quiet;
+        return ReadPictureForColours(picture);
+    }();
     if (!read.fault.isEmpty()) return {1, QStringLiteral("quillane : %1\n").arg(read.fault)};
     const PictureColours colours = QuantisePicture(read.pixels);
     // No window to take a hue from: a grey base colour starts from the hue row's first.
@@ -29,6 +65,7 @@ int PrintPictureColours(int argc, char* argv[], const QString& picture, bool jso
     // What Qt and the decoders have to say (a damaged JPEG, no runtime folder) stays
     // unsaid: the fault line is the one line of the standard error.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
     const QGuiApplication application(argc, argv);
     const PictureCommandOutput printed = PictureColoursOutput(picture, json);
     std::fputs(printed.output.toUtf8().constData(), printed.exitCode == 0 ? stdout : stderr);

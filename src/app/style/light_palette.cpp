@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/style/light_palette.h"
 
+#include "model/contrast.h"
+
+#include <QColor>
 #include <QPalette>
 #include <QWidget>
 
 namespace {
 
-struct RoleColours {
+struct PaletteRoleColours {
     QPalette::ColorRole role;
     QRgb enabled; // active and inactive alike
     QRgb disabled;
@@ -15,7 +18,7 @@ struct RoleColours {
 // Fixed colours, never read from a style or the desktop: a style's standard palette
 // follows the desktop's theme (dark under a dark GTK theme), and the window's blue
 // captions, maroon "?" and cream panel were chosen against these greys.
-const RoleColours LightColours[] = {
+const PaletteRoleColours LightColours[] = {
     {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
     {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
     {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
@@ -28,7 +31,7 @@ const RoleColours LightColours[] = {
     {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
     {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
     {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
-    {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    {QPalette::Highlight, 0xFF1F6FA8, 0xFF919191}, // white on it at 5.4:1, small text's edges too
     {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
     {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
     {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
@@ -46,7 +49,7 @@ const QPalette& LightPalette()
         QPalette palette;
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             palette.setBrush(QPalette::All, QPalette::ColorRole(role), QBrush()); // nothing left from the desktop
-        for (const RoleColours& colours : LightColours) {
+        for (const PaletteRoleColours& colours : LightColours) {
             const QColor enabled = QColor::fromRgba(colours.enabled);
             palette.setColor(QPalette::Active, colours.role, enabled);
             palette.setColor(QPalette::Inactive, colours.role, enabled);
@@ -60,3 +63,18 @@ const QPalette& LightPalette()
 }
 
 void KeepLightPalette(QWidget* window) { window->setPalette(LightPalette()); }
+
+QColor ReadableHintColour(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text), ground = palette.color(QPalette::Base);
+    const auto entry = [](const QColor& c) { return TPaletteEntry{c.red(), c.green(), c.blue()}; };
+    // A little above the threshold, so that no rounding of the glyphs' edges takes it below.
+    constexpr double Wanted = 4.6;
+    for (int share = 50; share > 0; --share) { // percent of the ground in the mix
+        const auto mix = [&](int from, int to) { return (from * (100 - share) + to * share + 50) / 100; };
+        const QColor mixed(mix(text.red(), ground.red()), mix(text.green(), ground.green()),
+                           mix(text.blue(), ground.blue()));
+        if (ContrastRatio(entry(mixed), entry(ground)) >= Wanted) return mixed;
+    }
+    return text;
+}

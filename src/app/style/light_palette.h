@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QColor;
 class QPalette;
 class QWidget;
 
@@ -13,3 +14,8 @@ const QPalette& LightPalette();
 // theme. Only this window: the dialogs, menus and tooltips it opens are windows of
 // their own and keep following the desktop.
 void KeepLightPalette(QWidget* window);
+
+// The grey of a hint in an empty field (a placeholder) under `palette`: the field's text
+// colour brought toward its ground only as far as keeps 4.5:1 on that ground, in a light
+// theme as in a dark one. Styles draw it fainter (half-transparent text, 4.0:1 on white).
+QColor ReadableHintColour(const QPalette& palette);

@@ -6,6 +6,7 @@
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/window/harmony_rows.h"
+#include "app/style/fixed_size.h"
 #include "app/style/light_palette.h"
 #include "app/window/window_features.h"
 #include "pictures/entry_colours.h"
@@ -39,6 +40,7 @@ TDepart::TDepart() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogH
     setWindowTitle("Quillane");
     KeepLightPalette(this);
     setFixedSize(632, 471);
+    KeepFixedSizeOnEveryScreen(this);
     setMouseTracking(true);
     BuildLayout();
     BindEvents();

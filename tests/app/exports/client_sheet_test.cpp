@@ -16,6 +16,7 @@
 #include "pictures/mockup_templates.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -159,8 +162,7 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
         QString::fromUtf8("Fiche client – couleurs de la page"),
         QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy"),
         QString::fromStdString(BaseColourLine(200, w().Tsaturation->position(), w().TLum->position(), Palette[0]))};
-    std::vector<SheetColourRow> palette = PaletteSheetRows(Palette, 200), roles = RoleSheetRows(RoleColour);
-    AlignDecimalsAcross({&roles, &palette});
+    const std::vector<SheetColourRow> palette = PaletteSheetRows(Palette, 200), roles = RoleSheetRows(RoleColour);
     for (const auto& rows : {palette, roles})
         for (const SheetColourRow& row : rows) {
             expected << QString::fromStdString(row.name);
@@ -179,6 +181,9 @@ TEST_F(ClientSheetExports, EveryCodeIsTextAndEveryFontIsEmbedded)
     const QString flowing = text.simplified();
     for (const QString& words : expected) EXPECT_TRUE(flowing.contains(words.simplified())) << words.toStdString();
     EXPECT_TRUE(text.contains("#336699")) << "the role colour as set";
+    // Each code as "Copier comme" writes it, each role by one name in every table.
+    EXPECT_TRUE(text.contains("hsl(120 100% 88.2%)")) << "the third colour's, #C3FFC3: a whole hue";
+    EXPECT_FALSE(text.contains("Typographie"));
 
     // Columns: name, type, encoding, then "emb" — the fourth column, yes for every font.
     const QStringList fonts = RunTool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
@@ -276,9 +281,19 @@ TEST_F(ClientSheetExports, TheMockUpIsFramedSoAWhiteGroundKeepsItsEdges)
         const char* name;
         double x, y;
     };
-    for (const Edge& edge :
-         {Edge{"left", left - 0.2, top + side / 2}, Edge{"right", left + side + 0.2, top + side / 2},
-          Edge{"top", left + side / 2, top - 0.2}, Edge{"bottom", left + side / 2, top + side + 0.2}}) {
+    std::vector<Edge> edges = {
+        Edge{"left", left - 0.2, top + side / 2}, Edge{"right", left + side + 0.2, top + side / 2},
+        Edge{"top", left + side / 2, top - 0.2}, Edge{"bottom", left + side / 2, top + side + 0.2}};
+    // Its views with each colour-vision deficiency wear the same frame.
+    const ClientSheetLayout layout =
+        ClientSheetLayoutFor(QPageSize(QPageSize::A4),
+                             int(ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())).size()));
+    for (const MmRect& view : layout.visions) {
+        edges.push_back({"a view's left", view.left - 0.2, view.top + view.height / 2});
+        edges.push_back({"a view's top", view.left + view.width / 2, view.top - 0.2});
+        edges.push_back({"a view's bottom", view.left + view.width / 2, view.bottom() + 0.2});
+    }
+    for (const Edge& edge : edges) {
         // A square of 1 mm centred on the frame's middle, at 600 dpi.
         const QImage around = rendered(pdf, 2, 600, {edge.x - 0.5, edge.y - 0.5, 1, 1});
         ASSERT_FALSE(around.isNull()) << edge.name;
@@ -356,22 +371,93 @@ TEST_F(ClientSheetExports, AnEmptyNameLeavesALineToWriteItByHand)
     EXPECT_EQ(ReadClientNames(settingsFile()), (ClientNames{QString(), QString::fromUtf8("Boulangerie Martin")}));
 }
 
-TEST_F(ClientSheetExports, ALongNameIsCutWithAnEllipsisBeforeTheDate)
+TEST_F(ClientSheetExports, ANameOfUpTo120CharactersIsPrintedWholeInItsBox)
 {
     ScopedVariable paper("LC_ALL", "fr_FR.UTF-8");
-    const QString longName = QString::fromUtf8("Refonte complète du site ").repeated(8).trimmed();
-    typeNames(longName, QString::fromUtf8("Atelier Lévêque"));
-    const QString pdf = exportSheet(menus().preview);
-    const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
-    const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
-    const QRegularExpressionMatch line =
-        QRegularExpression(QString::fromUtf8(R"(Projet :\s+(Refonte complète du site[^\n]*?)…\s+(.*)\n)")).match(text);
-    ASSERT_TRUE(line.hasMatch()) << text.toStdString();
-    EXPECT_TRUE(longName.startsWith(line.captured(1).trimmed())) << line.captured(1).toStdString();
-    EXPECT_LT(line.captured(1).size(), longName.size());
-    EXPECT_EQ(line.captured(2).trimmed(), date) << "the date keeps its place, clear of the name";
-    // The whole name is kept for the next sheet, cut only on paper.
-    EXPECT_EQ(ReadClientNames(settingsFile()).project, longName);
+    const QString project = QString::fromUtf8("Refonte complète du site ").repeated(5).left(120).trimmed();
+    const QString client = QString::fromUtf8("WÉMÉW ").repeated(20).left(120).trimmed(); // wide letters
+    const QString shortName = QString::fromUtf8("Atelier Lévêque");
+    struct Case {
+        QString project, client;
+    };
+    const ClientSheetLayout layout =
+        ClientSheetLayoutFor(QPageSize(QPageSize::A4),
+                             int(ContrastSheetRows(MockupContrastPairs(RoleColour, w().PreviewTemplates())).size()));
+    int exported = 0;
+    for (const Case& c : {Case{project, client}, Case{shortName, project}}) {
+        typeNames(c.project, c.client);
+        answer = dir.filePath(QStringLiteral("fiche%1").arg(++exported));
+        entry(menus().preview)->trigger();
+        const QString pdf = answer + ".pdf";
+        // The words poppler reads inside each name's box, in points, in reading order.
+        const QString words = RunTool("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"});
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        const auto inBox = [&](const MmRect& box) {
+            const auto pt = [](double mm) { return mm * 72 / 25.4; };
+            QStringList found;
+            for (auto it = word.globalMatch(words); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const double x = (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2;
+                const double y = (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2;
+                if (x < pt(box.left) || x > pt(box.right()) || y < pt(box.top) || y > pt(box.bottom())) continue;
+                EXPECT_GE(m.captured(1).toDouble(), pt(box.left) - 0.5) << m.captured(5).toStdString();
+                EXPECT_LE(m.captured(3).toDouble(), pt(box.right()) + 0.5) << m.captured(5).toStdString();
+                EXPECT_GE(m.captured(2).toDouble(), pt(box.top) - 0.5) << m.captured(5).toStdString();
+                EXPECT_LE(m.captured(4).toDouble(), pt(box.bottom()) + 0.5) << m.captured(5).toStdString();
+                found << m.captured(5);
+            }
+            return found.join(u' ');
+        };
+        EXPECT_EQ(inBox(layout.project), c.project.toHtmlEscaped());
+        EXPECT_EQ(inBox(layout.client), c.client.toHtmlEscaped());
+        const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
+        EXPECT_EQ(inBox(layout.date), date) << "the date keeps its place, clear of the name";
+        EXPECT_FALSE(words.contains(QString::fromUtf8("…")));
+    }
+}
+
+TEST_F(ClientSheetExports, TheHintsInTheEmptyNamesReadAtFourAndAHalfToOneInEveryTheme)
+{
+    // The style's own light colours, and a dark desktop's light text on a dark field.
+    QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette desktop = QApplication::palette();
+    for (const auto& [name, theme] : {std::pair{"light", desktop}, std::pair{"dark", dark}}) {
+        QApplication::setPalette(theme);
+        std::vector<double> contrasts;
+        w().userQuestions().chooseFile = [&](QFileDialog* dialog) {
+            dialog->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, WaitDeadline));
+            // The file's name has the focus: no text cursor in the fields measured.
+            if (auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) fileName->setFocus();
+            for (const char* name : {"projet", "client"}) {
+                QLineEdit* edit = nameEdit(dialog, name);
+                if (!edit) continue;
+                edit->clear();
+                const QImage field = edit->grab().toImage().copy(edit->rect().adjusted(4, 4, -4, -4));
+                // The ground is the commonest colour, the hint the one that stands out most from it.
+                std::map<QRgb, int> counts;
+                for (int y = 0; y < field.height(); ++y)
+                    for (int x = 0; x < field.width(); ++x) ++counts[field.pixel(x, y)];
+                const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                        return a.second < b.second;
+                                    })->first;
+                const auto entry = [](QRgb c) { return TPaletteEntry{qRed(c), qGreen(c), qBlue(c)}; };
+                double most = 1;
+                for (const auto& [colour, count] : counts)
+                    most = std::max(most, ContrastRatio(entry(colour), entry(ground)));
+                contrasts.push_back(most);
+            }
+            dialog->hide();
+            return QString();
+        };
+        entry(menus().preview)->trigger();
+        ASSERT_EQ(contrasts.size(), 2u);
+        for (double ratio : contrasts) EXPECT_GE(ratio, 4.5) << name;
+    }
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(ClientSheetExports, TheSummaryCountsTheTextsOfThePageTwoTable)
@@ -449,6 +535,13 @@ TEST_F(ClientSheetExports, TheFirstPageEndsWithAPlaceToApprove)
     const QString text = RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
     for (const char* words : {"Bon pour accord", "Date :", "Signature :"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    // The heading stands right under the summary, leaving the blank of the page above the lines
+    // to sign in: over 20 mm on A4.
+    const QRegularExpressionMatch heading =
+        QRegularExpression(R"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="[\d.]+" yMax="([\d.]+)">accord</word>)re")
+            .match(RunTool("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"}));
+    ASSERT_TRUE(heading.hasMatch());
+    EXPECT_LT(heading.captured(1).toDouble() * 25.4 / 72, 278.0 - 20) << "mm from the top";
     // On A4 both lines run 278 mm from the top, 19 mm above the paper's edge: the date's from
     // 29 to 85 mm, the signature's from 115 to 195 mm; 0.3 mm of grey, blank paper above.
     struct Spot {
@@ -458,7 +551,8 @@ TEST_F(ClientSheetExports, TheFirstPageEndsWithAPlaceToApprove)
     };
     for (const Spot& spot :
          {Spot{"date line", 30, 278, 0x5C}, Spot{"date line", 84, 278, 0x5C}, Spot{"signature line", 116, 278, 0x5C},
-          Spot{"signature line", 194, 278, 0x5C}, Spot{"above the signature line", 150, 274, 0xFF}}) {
+          Spot{"signature line", 194, 278, 0x5C}, Spot{"above the signature line", 150, 274, 0xFF},
+          Spot{"room to sign, 20 mm above the line", 150, 258, 0xFF}}) {
         const QImage around = rendered(pdf, 1, 600, {spot.x - 0.5, spot.y - 0.5, 1, 1});
         ASSERT_FALSE(around.isNull()) << spot.what;
         const Rgb24 seen = PixelAt(around, around.width() / 2, around.height() / 2);

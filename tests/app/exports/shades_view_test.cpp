@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <array>
@@ -277,6 +280,34 @@ TEST_F(ShadesViewTest, ScalesByContrastAndTheRatiosOnDemand)
     EXPECT_FALSE(ratioLabel(roTonique, 950)->isHidden());
     EXPECT_TRUE(ratioLabel(roTonique, 950)->text().endsWith(QStringLiteral(" !")));
     EXPECT_TRUE(ratioLabel(roTonique, 50)->isHidden());
+}
+
+TEST_F(ShadesViewTest, TheViewFitsItsScreenEvenInALargeFont)
+{
+    // A dark desktop's style, or a scale of 1.5 on a screen of 1,280 pixels, gives the view
+    // less room than its steps want: it fits, frame included, and its steps scroll.
+    const QFont font = QApplication::font();
+    for (const int points : {font.pointSize(), 18}) {
+        SCOPED_TRACE(points);
+        QFont large = font;
+        large.setPointSize(points);
+        QApplication::setFont(large);
+        feature<ShadesView>().action()->trigger();
+        ASSERT_NE(view(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view(), WaitDeadline));
+        const QRect room = view()->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(view()->frameGeometry())) << "within " << room.width() << "×" << room.height();
+        // The last step of the last row can be brought into sight.
+        QWidget* last = swatch(RoleCount, 950);
+        ASSERT_NE(last, nullptr);
+        auto* scroll = view()->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        scroll->ensureWidgetVisible(last);
+        const QRect shown(last->mapTo(view(), QPoint(0, 0)), last->size());
+        EXPECT_TRUE(view()->rect().contains(shown));
+        view()->close();
+    }
+    QApplication::setFont(font);
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <map>
 #include <vector>
@@ -91,6 +94,58 @@ std::vector<QKeySequence> HelpPageKeys()
     for (int k = 1; k <= 6; ++k) keys.push_back(QKeySequence::fromString(QStringLiteral("Alt+%1").arg(k)));
     for (int k = 1; k <= 5; ++k) keys.push_back(QKeySequence::fromString(QStringLiteral("Ctrl+%1").arg(k)));
     return keys;
+}
+
+// The help page's text as a reader sees it: no tags, no entities, every run of blanks one space.
+QString HelpPageText()
+{
+    QFile page(QStringLiteral(QUILLANE_FIXTURES_DIR "/../../aide/index.htm"));
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(page.readAll());
+    text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+// A key as the help page writes it: "Ctrl+Maj+Z", "Ctrl+↓".
+QString AsThePageWritesIt(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::PortableText)
+        .replace(QStringLiteral("Shift"), QStringLiteral("Maj"))
+        .replace(QStringLiteral("Down"), QStringLiteral("↓"))
+        .replace(QStringLiteral("Up"), QStringLiteral("↑"));
+}
+
+TEST_F(Shortcuts, TheHelpPageNamesEveryKeyAndEveryEntryOfTheMenus)
+{
+    const QString page = HelpPageText();
+    // "Alt+1 à Alt+6" names the keys between.
+    QStringList named;
+    const QRegularExpression range(QStringLiteral(R"((\w+)\+(\d) à \1\+(\d))"));
+    for (auto it = range.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (int k = m.captured(2).toInt(); k <= m.captured(3).toInt(); ++k)
+            named << m.captured(1) + '+' + QString::number(k);
+    }
+    int keys = 0;
+    for (const QAction* action : w().actions())
+        for (const QKeySequence& sequence : action->shortcuts()) {
+            const QString written = AsThePageWritesIt(sequence);
+            ++keys;
+            EXPECT_TRUE(named.contains(written) || page.contains(written + ' ') || page.contains(written + ','))
+                << written.toStdString() << " (" << action->text().toStdString() << ")";
+        }
+    EXPECT_GT(keys, 30);
+    // Each entry of the right-button menus, and each submenu, by the words it shows.
+    for (const QMenu* menu : {menus().codeGrid, menus().preview, menus().wheel})
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const QString entry = action->text().remove(u'&').simplified();
+            EXPECT_TRUE(page.contains(entry)) << entry.toStdString();
+        }
+    // What the pasted text skips, as the colour reader does.
+    for (const char* skipped : {"liens", "chemins", "commit", "nombres"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(skipped))) << skipped;
 }
 
 // Counts the window's commands that keys run, by their keys, instead of running them:

@@ -46,7 +46,9 @@ int main(int argc, char** argv)
     // CTest lists the tests first: listing needs neither server.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     const std::string monitors = std::getenv("QUILLANE_TEST_MONITORS") ? std::getenv("QUILLANE_TEST_MONITORS") : "";
-    const PrivateServer x = monitors.empty() ? StartXServer() : StartXServer(TestScreenSize);
+    // QUILLANE_TEST_SCREEN_SIZE ("2304x1024x24") gives monitors more room than the usual screen.
+    const char* size = std::getenv("QUILLANE_TEST_SCREEN_SIZE");
+    const PrivateServer x = monitors.empty() ? StartXServer() : StartXServer(size ? size : TestScreenSize);
     const PrivateServer bus = StartBus(QUILLANE_PRIVATE_BUS_CONFIG);
     if (!x.running() || !bus.running()) {
         std::fprintf(stderr, "Xvfb or dbus-daemon could not be started: skipped\n");

@@ -94,6 +94,26 @@ void ExpectPixelsAround(const ScreenMagnifier& lens, QPoint device)
     EXPECT_EQ(wrong, 0) << "of the magnifier's pixels around " << device.x() << "," << device.y();
 }
 
+// The arrow keys and where each moves the pointer.
+constexpr std::pair<const char*, QPoint> Arrows[] = {
+    {"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
+
+// Counts the paints of a widget: the magnifier repaints once it has handled a key.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : widget(widget) { widget->installEventFilter(this); }
+    ~PaintCount() override { widget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QWidget* widget;
+};
+
 TEST(ScreenPixels, EachMonitorsCornersAndMiddleArePickedExactly)
 {
     ASSERT_TRUE(PaintRoot());
@@ -113,9 +133,23 @@ TEST(ScreenPixels, EachMonitorsCornersAndMiddleArePickedExactly)
             ScreenMagnifier* lens = picker.magnifier();
             ASSERT_NE(lens, nullptr);
             ASSERT_TRUE(QTest::qWaitFor([&] { return lens->holding(); }, Deadline));
+            PaintCount paints(lens);
             EXPECT_EQ(lens->colour(), Expected(at));
             ExpectPixelsAround(*lens, at);
             QPoint now = at;
+            // An arrow that would take the pointer past the screen's edge leaves it, the
+            // magnifier and the code on the last pixel.
+            for (const auto& [key, step] : Arrows) {
+                if (X11Screen::Root().contains(at + step)) continue;
+                const int before = paints.count;
+                XDo({"key", key});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }, Deadline)) << key;
+                EXPECT_EQ(X11Screen::Pointer(), at) << key;
+                EXPECT_EQ(lens->at(), at) << key;
+                EXPECT_EQ(lens->colour(), Expected(at)) << key;
+                ExpectPixelsAround(*lens, at);
+                EXPECT_TRUE(QGuiApplication::screenAt(lens->geometry().center())) << key << ": the magnifier on screen";
+            }
             if (at == middle) {
                 // Each arrow moves the pointer by exactly one pixel of the screen.
                 const std::pair<const char*, QPoint> steps[] = {

@@ -221,6 +221,22 @@ TEST_F(X11Pick, ArrowKeysStepThePointerAndEnterPicks)
     EXPECT_EQ(picked.at(0).at(0).value<QColor>(), TopRight);
 }
 
+TEST_F(X11Pick, NoCopyOfTheScreenIsKeptLongAfterAPick)
+{
+    ScreenMagnifier* lens = startPick(Corner + QPoint(10, 10));
+    ASSERT_NE(lens, nullptr);
+    EXPECT_TRUE(lens->keepsScreenCopies());
+    XDo({"key", "Escape"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lens->running(); }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lens->keepsScreenCopies(); }, 20000)) << "two screens' worth of memory";
+    // The next pick makes them again and reads as before.
+    QSignalSpy picked(picker(), &ScreenPicker::picked);
+    ASSERT_NE(startPick(Corner - QPoint(10, 10)), nullptr);
+    XDo({"click", "1"});
+    ASSERT_TRUE(picked.wait(Deadline));
+    EXPECT_EQ(picked.at(0).at(0).value<QColor>(), TopLeft);
+}
+
 // Another program on the server, started from the tests' helper.
 class OtherClient {
 public:

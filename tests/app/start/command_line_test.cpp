@@ -3,9 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -45,23 +43,25 @@ TEST(CommandLine, HelpAndVersionAnswerAndStop)
     }
 }
 
-TEST(CommandLine, HelpInFrenchUsesQtsFrenchWords)
+TEST(CommandLine, HelpInFrenchIsFrenchToItsSpaces)
 {
-    QTranslator qtFrench;
-    if (!qtFrench.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        GTEST_SKIP() << "Qt's French translations are not installed";
-    QCoreApplication::installTranslator(&qtFrench);
+    // Qt's own words too, with or without its translation installed.
     const QString help = ReadCommandLine(Line({"--help"}), true).output;
-    QCoreApplication::removeTranslator(&qtFrench);
-    EXPECT_TRUE(help.startsWith("Utilisation : ")) << help.toStdString();
+    EXPECT_TRUE(help.startsWith("Utilisation\u00a0: ")) << help.toStdString();
     EXPECT_TRUE(help.section(u'\n', 0, 0).endsWith(" [options] [fichier]")) << help.toStdString();
     EXPECT_FALSE(help.contains("Usage")) << help.toStdString();
+    EXPECT_TRUE(help.contains("\nOptions\u00a0:\n")) << help.toStdString();
+    // A no-break space before « ; : » and after «, none broken at a line's end.
+    EXPECT_FALSE(help.contains(QRegularExpression(QStringLiteral("[ \\n][;:»]|«[ \\n]|\u00a0\\n"))))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains(QString::fromUtf8("«\u00a0Charger une composition\u00a0»"))) << help.toStdString();
 }
 
 TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
 {
     const std::pair<QStringList, const char*> cases[] = {
-        {Line({"--couleur"}), "quillane\u00a0: Option inconnue"},
+        {Line({"--couleur"}), "quillane\u00a0: Option inconnue «\u00a0couleur\u00a0».\n"},
+        {Line({"--from-image"}), "quillane\u00a0: Valeur manquante après «\u00a0--from-image\u00a0».\n"},
         {Line({"a.cmp", "b.cmp"}), "quillane\u00a0: Un seul fichier à la fois\u00a0: a.cmp b.cmp\n"},
         {Line({"--export", "css", "--projet", "Site", "a.cmp"}),
          "quillane\u00a0: --projet et --client ne s'emploient qu'avec --export pdf\n"},
@@ -79,20 +79,12 @@ TEST(CommandLine, FaultsAreOneLineOnStandardErrorAndExitOne)
         {Line({"--export", "css", "--scales", "hue", "a.cmp"}),
          "quillane\u00a0: --scales attend lightness ou contrast\u00a0: hue\n"},
     };
-    QTranslator qtFrench;
-    const bool translated =
-        qtFrench.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (translated) QCoreApplication::installTranslator(&qtFrench);
     for (const auto& [arguments, text] : cases) {
         const CommandLine request = ReadCommandLine(arguments, true);
         EXPECT_EQ(request.exitCode, 1);
         EXPECT_TRUE(request.toStandardError);
-        EXPECT_EQ(request.output.count(u'\n'), 1) << request.output.toStdString();
-        if (translated || !QString(text).contains("inconnue")) {
-            EXPECT_TRUE(request.output.startsWith(QString::fromUtf8(text))) << request.output.toStdString();
-        }
+        EXPECT_EQ(request.output, QString::fromUtf8(text));
     }
-    if (translated) QCoreApplication::removeTranslator(&qtFrench);
 }
 
 TEST(CommandLine, TheClientSheetNamesItsProjectAndClientOnlyWhenTold)

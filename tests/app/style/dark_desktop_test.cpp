@@ -7,6 +7,7 @@
 #include "model/contrast.h"
 #include "support/private_servers.h"
 #include "support/deadline.h"
+#include "widgets/string_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -97,6 +99,14 @@ std::map<QString, QRect> TextAreas(QWidget* window)
 void AddContrasts(std::map<QString, double>& contrasts, QWidget* window, const QImage& shot)
 {
     for (const auto& [text, area] : TextAreas(window)) contrasts[text] = TextContrast(shot.copy(area));
+    // The codes' rows, the selected one on the highlight among them.
+    for (const StringGrid* grid : window->findChildren<StringGrid*>())
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QRect row(grid->mapTo(window, QPoint(1, 1 + r * grid->rowPitch())),
+                            QSize(grid->width() - 2, grid->rowPitch() - 1));
+            contrasts[grid->cell(r) + (r == grid->row() ? QStringLiteral(" (selected)") : QString())] =
+                TextContrast(shot.copy(row));
+        }
 }
 
 // Both windows at start under the desktop palette `desktop`.
@@ -135,6 +145,10 @@ TEST(DarkDesktop, EveryTextKeepsAtLeastFourAndAHalfToOne)
     for (const char* text :
          {"Palette", "Teinte de base: ", "HTML", "?", "Quil", "lane", "Ecrire à l'auteur", "OK", "Aide"})
         EXPECT_TRUE(dark.worstContrast.count(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(std::count_if(dark.worstContrast.begin(), dark.worstContrast.end(),
+                            [](const auto& shown) { return shown.first.endsWith(" (selected)"); }),
+              1)
+        << "the selected code row";
     for (const auto& [text, ratio] : dark.worstContrast) EXPECT_GE(ratio, 4.5) << text.toStdString();
 }
 
