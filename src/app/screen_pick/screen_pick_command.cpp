@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_pick/screen_pick_command.h"
 
+#include "app/picked_colours/picked_colours_file.h"
+#include "app/picked_colours/picked_colours_menu.h"
 #include "app/screen_pick/screen_picker.h"
 #include "app/shared/user_questions.h"
 #include "app/shared/window_action.h"
@@ -12,8 +14,7 @@
 ScreenPickCommand::ScreenPickCommand(WindowRoutines& routines, const QList<QMenu*>& menus)
     : QObject(routines.window()), routines(routines), screenPicker(new ScreenPicker(routines.window()))
 {
-    QAction* pick =
-        AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("Prélever à l'écran"));
+    pick = AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("Prélever à l'écran"));
     connect(pick, &QAction::triggered, screenPicker, &ScreenPicker::start);
     for (QMenu* menu : menus) menu->addAction(pick);
 
@@ -26,12 +27,6 @@ ScreenPickCommand::ScreenPickCommand(WindowRoutines& routines, const QList<QMenu
 void ScreenPickCommand::take(QColor colour)
 {
     const TPaletteEntry entry{colour.red(), colour.green(), colour.blue()};
-    // The pick may end long after any input: it is a step of its own.
-    routines.recordStep(QStringLiteral("couleur prise à l’écran"), [&] {
-        if (!routines.picking()) {
-            routines.takeBaseColour(entry);
-            return;
-        }
-        routines.finishPick(ColourValue(entry));
-    });
+    PickedColoursFile::Remember(entry);
+    TakePickedColour(routines, entry);
 }

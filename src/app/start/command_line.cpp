@@ -3,6 +3,7 @@
 
 #include "app/start/command_line_export.h"
 #include "app/start/identity.h"
+#include "model/colour_notations.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -60,6 +61,11 @@ struct Texts {
     const char* client;
     const char* name;
     const char* namesAlone;
+    const char* pick;
+    const char* pickFormat;
+    const char* formatAlone;
+    const char* unknownFormat;
+    const char* pickNoFile;
 };
 
 constexpr Texts French = {
@@ -82,6 +88,13 @@ constexpr Texts French = {
     "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
     "nom",
     "--projet et --client ne s'emploient qu'avec --export pdf",
+    "Prélever une couleur à l'écran, sans fenêtre\u00a0: la loupe suit le pointeur, un clic, Entrée ou Espace "
+    "écrit son code sur la sortie standard et le copie dans le presse-papiers\u00a0; Échap ou le clic droit "
+    "abandonne (code de sortie 1).",
+    "Avec --pick\u00a0: la notation du code écrit, %1 (hex sans cela).",
+    "--format ne s'emploie qu'avec --pick",
+    "Format inconnu\u00a0: %1 (formats\u00a0: %2)",
+    "--pick n'ouvre pas de fichier\u00a0: %1",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -103,6 +116,13 @@ constexpr Texts English = {
     "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
     "name",
     "--projet and --client go only with --export pdf",
+    "Pick a colour from the screen, without a window: the magnifier follows the pointer; a click, Return or Space "
+    "prints its code on standard output and copies it to the clipboard; Escape or a right click gives up (exit "
+    "code 1).",
+    "With --pick: the notation of the code printed, %1 (hex without it).",
+    "--format goes only with --pick",
+    "Unknown format: %1 (formats: %2)",
+    "--pick opens no file: %1",
 };
 
 } // namespace
@@ -180,6 +200,17 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     parser.addOption(output);
     parser.addOption(project);
     parser.addOption(client);
+    QStringList keywords;
+    for (const ColourNotation& notation : ColourNotations) keywords << QLatin1String(notation.keyword);
+    const QString formats = keywords.join(QStringLiteral(", "));
+    const QCommandLineOption pick(QStringLiteral("pick"), QString::fromUtf8(texts.pick));
+    const QCommandLineOption pickFormat(QStringLiteral("format"), QString::fromUtf8(texts.pickFormat).arg(formats),
+                                        QString::fromUtf8(texts.formatName));
+    QCommandLineOption holdClipboard(QStringLiteral("hold-clipboard"), QString(), QStringLiteral("code"));
+    holdClipboard.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(pick);
+    parser.addOption(pickFormat);
+    parser.addOption(holdClipboard);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), QString::fromUtf8(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
@@ -199,6 +230,24 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     if (parser.isSet(version))
         return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(holdClipboard)) {
+        request.clipboardToHold = parser.value(holdClipboard);
+        return request;
+    }
+    if (parser.isSet(pickFormat) && !parser.isSet(pick))
+        return stop(1, program + separator + QString::fromUtf8(texts.formatAlone) + u'\n', true);
+    if (parser.isSet(pick)) {
+        const QString format = parser.isSet(pickFormat) ? parser.value(pickFormat) : request.pickFormat;
+        if (!NotationNamed(format.toStdString()))
+            return stop(1, program + separator + QString::fromUtf8(texts.unknownFormat).arg(format, formats) + u'\n',
+                        true);
+        if (!files.isEmpty())
+            return stop(1, program + separator + QString::fromUtf8(texts.pickNoFile).arg(files.join(u' ')) + u'\n',
+                        true);
+        request.pick = true;
+        request.pickFormat = format;
+        return request;
+    }
     if (parser.isSet(json) && !parser.isSet(fromImage))
         return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
     if ((parser.isSet(project) || parser.isSet(client)) && parser.value(exportFormat) != u"pdf")

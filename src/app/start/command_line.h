@@ -21,6 +21,11 @@ struct CommandLine {
     // --projet and --client: the names the client sheet (--export pdf) is for; empty: a line
     // is left to write each by hand.
     QString sheetProject, sheetClient;
+    bool pick = false;                          // --pick: a colour of the screen printed and copied, no window
+    QString pickFormat = QStringLiteral("hex"); // --format: hex, rgb, hsl or oklch
+    // The hidden mode a pick leaves behind: the code kept on the clipboard once the pick has
+    // ended; set (possibly empty) only in that mode.
+    std::optional<QString> clipboardToHold;
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`; the
