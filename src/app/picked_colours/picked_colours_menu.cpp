@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picked_colours/picked_colours_menu.h"
 
+#include "app/commands/command_list.h"
 #include "app/picked_colours/picked_colours_file.h"
 #include "app/shared/window_routines.h"
 
@@ -34,11 +35,16 @@ void TakePickedColour(WindowRoutines& routines, const TPaletteEntry& colour)
     });
 }
 
-PickedColoursMenu::PickedColoursMenu(WindowRoutines& routines, const QList<QMenu*>& menus)
+PickedColoursMenu::PickedColoursMenu(WindowRoutines& routines)
     : QObject(routines.window()), routines(routines),
       picked(new QMenu(QStringLiteral("Couleurs prélevées"), routines.window()))
 {
-    for (QMenu* menu : menus) menu->addMenu(picked);
+    CommandListOf(*routines.window())
+        .add({picked->menuAction(),
+              CommandGroup::Colours,
+              QStringLiteral("pipette écran historique codes"),
+              {},
+              CodeGridMenu});
     connect(picked, &QMenu::aboutToShow, this, &PickedColoursMenu::fill);
     fill();
 }

@@ -3,7 +3,6 @@
 
 #include "model/palette.h"
 
-#include <QList>
 #include <QObject>
 
 class QMenu;
@@ -15,13 +14,14 @@ class WindowRoutines;
 void TakePickedColour(WindowRoutines& routines, const TPaletteEntry& colour);
 
 // "Couleurs prélevées": the colours last picked from the screen, here or by `quillane
-// --pick`, as a submenu of the given right-button menus, each entry its swatch and code.
+// --pick`, as a submenu among the window's commands (the main menu's colours and the code
+// grid's right-button menu: the preview's is full), each entry its swatch and code.
 // The list is read afresh each time the submenu opens, so that a pick made by another
 // program shows at once. Choosing one takes it as a new pick would.
 class PickedColoursMenu : public QObject {
     Q_OBJECT
 public:
-    PickedColoursMenu(WindowRoutines& routines, const QList<QMenu*>& menus);
+    explicit PickedColoursMenu(WindowRoutines& routines);
 
     QMenu* menu() const { return picked; } // its menuAction() may move to another menu
 

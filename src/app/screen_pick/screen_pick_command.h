@@ -2,11 +2,9 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
 #include <QObject>
 
 class QAction;
-class QMenu;
 class ScreenPicker;
 class WindowRoutines;
 
@@ -17,7 +15,7 @@ class WindowRoutines;
 class ScreenPickCommand : public QObject {
     Q_OBJECT
 public:
-    ScreenPickCommand(WindowRoutines& routines, const QList<QMenu*>& menus);
+    explicit ScreenPickCommand(WindowRoutines& routines);
 
     QAction* action() const { return pick; } // "Prélever à l'écran", for a key of the desktop
 

@@ -88,7 +88,6 @@ TEST_F(PickedColours, ALockHeldElsewhereIsWaitedForAndADamagedListStartsAfresh)
 TEST_F(PickedColours, TheMenuShowsTheListAsItIsWhenItOpens)
 {
     QMenu* picked = feature<PickedColoursMenu>().menu();
-    EXPECT_TRUE(menus().preview->actions().contains(picked->menuAction()));
     EXPECT_TRUE(menus().codeGrid->actions().contains(picked->menuAction()));
     EXPECT_EQ(picked->title(), QStringLiteral("Couleurs prélevées"));
     QList<QAction*> entries = shownEntries();
