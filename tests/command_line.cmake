@@ -39,6 +39,18 @@ run("a value missing in French" 1 "^$" "^quillane : Valeur manquante après «�
     ENV LANGUAGE=fr ARGS --from-image)
 run("an unknown option" 1 "^$" "^quillane: .*couleur" 1 ARGS --couleur)
 run("two files" 1 "^$" "^quillane: One file at a time: a.cmp b.cmp\n$" 1 ARGS a.cmp b.cmp)
+# --pick: its options refused before any display is sought, and no display said as for the window.
+run("--help names --pick" 0 "--pick +Pick a colour from the screen.*--format <format> +With --pick: .*hex,[ \n]+rgb,[ \n]+hsl,[ \n]+oklch"
+    "^$" 0 ARGS --help)
+if(last_out MATCHES "hold-clipboard")
+  string(APPEND failures "\n--help shows the clipboard holder's hidden mode")
+endif()
+run("--format without --pick" 1 "^$" "^quillane : --format ne s'emploie qu'avec --pick\n$" 1
+    ENV LANGUAGE=fr ARGS --format rgb)
+run("--pick, an unknown format" 1 "^$" "^quillane : Format inconnu : cmyk \\(formats : hex, rgb, hsl, oklch\\)\n$" 1
+    ENV LANGUAGE=fr ARGS --pick --format cmyk)
+run("--pick and a file" 1 "^$" "^quillane: --pick opens no file: a.cmp\n$" 1 ARGS --pick a.cmp)
+run("--pick with no display" 1 "^$" "^quillane : aucun affichage graphique" 1 ENV LANGUAGE=fr ARGS --pick --format hsl)
 
 # --from-image: a picture the test draws (an SVG: white half, navy three tenths, orange two
 # tenths) gives its colours, the base colour and the roles (fond the white, typo the navy;

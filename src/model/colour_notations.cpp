@@ -81,3 +81,10 @@ std::string OklchNotation(const TPaletteEntry& colour)
         if (d == LastResortDecimals || ReadsBackAs(text, colour)) return text;
     }
 }
+
+const ColourNotation* NotationNamed(std::string_view keyword)
+{
+    for (const ColourNotation& notation : ColourNotations)
+        if (keyword == notation.keyword) return &notation;
+    return nullptr;
+}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // A colour written in the notations of the web's colour level 4, each read back by a CSS
 // parser as the same bytes:
@@ -22,13 +23,17 @@ std::string HslNotation(const TPaletteEntry& colour);
 std::string OklchNotation(const TPaletteEntry& colour);
 
 struct ColourNotation {
-    const char* name; // as a menu lists it
+    const char* name;    // as a menu lists it
+    const char* keyword; // as the command line names it
     std::string (*write)(const TPaletteEntry& colour);
 };
 
 inline constexpr std::array<ColourNotation, 4> ColourNotations = {{
-    {"#RRGGBB", &HexNotation},
-    {"rgb()", &RgbNotation},
-    {"hsl()", &HslNotation},
-    {"oklch()", &OklchNotation},
+    {"#RRGGBB", "hex", &HexNotation},
+    {"rgb()", "rgb", &RgbNotation},
+    {"hsl()", "hsl", &HslNotation},
+    {"oklch()", "oklch", &OklchNotation},
 }};
+
+// The notation the command line's `keyword` names, or null.
+const ColourNotation* NotationNamed(std::string_view keyword);

@@ -53,11 +53,11 @@ void ScreenPicker::startOnX11()
         lens = new ScreenMagnifier;
         // The keyboard comes back to the window the pick started from.
         connect(lens, &ScreenMagnifier::picked, this, [this](QColor colour) {
-            window->activateWindow();
+            if (window) window->activateWindow();
             emit picked(colour);
         });
         connect(lens, &ScreenMagnifier::cancelled, this, [this] {
-            window->activateWindow();
+            if (window) window->activateWindow();
             emit cancelled();
         });
         connect(lens, &ScreenMagnifier::refused, this,
@@ -80,7 +80,7 @@ void ScreenPicker::startWithPortal()
     // Under XWayland the portal can still place its dialog over this window.
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     // Asked again while a request waits: that one is closed and a new one made.
-    portal->start(x11 ? QStringLiteral("x11:%1").arg(window->winId(), 0, 16) : QString());
+    portal->start(x11 && window ? QStringLiteral("x11:%1").arg(window->winId(), 0, 16) : QString());
 }
 
 bool ScreenPicker::eventFilter(QObject* watched, QEvent* event)

@@ -25,6 +25,8 @@ ScreenPickRoute ScreenPickRouteHere(); // from the platform and the session's en
 class ScreenPicker : public QObject {
     Q_OBJECT
 public:
+    // `window`: where the pick starts from, which has the keyboard back after it; null for a
+    // pick with no window of this program on screen.
     explicit ScreenPicker(QWidget* window);
     ~ScreenPicker() override;
 

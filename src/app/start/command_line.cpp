@@ -3,6 +3,7 @@
 
 #include "app/start/command_line_export.h"
 #include "app/start/identity.h"
+#include "model/colour_notations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -74,6 +75,11 @@ struct Texts {
     const char* targetsValue;
     const char* badTargets;
     const char* lastOfList; // between the last two names of a list
+    const char* pick;
+    const char* pickFormat;
+    const char* formatAlone;
+    const char* unknownFormat;
+    const char* pickNoFile;
 };
 
 constexpr Texts French = {
@@ -111,6 +117,13 @@ constexpr Texts French = {
     "--contrast-targets attend onze rapports croissants de 1 à 21, comme 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15\u00a0: "
     "%1",
     " et ",
+    "Prélever une couleur à l'écran, sans fenêtre\u00a0: la loupe suit le pointeur, un clic, Entrée ou Espace "
+    "écrit son code sur la sortie standard et le copie dans le presse-papiers\u00a0; Échap ou le clic droit "
+    "abandonne (code de sortie 1).",
+    "Avec --pick\u00a0: la notation du code écrit, %1 (hex sans cela).",
+    "--format ne s'emploie qu'avec --pick",
+    "Format inconnu\u00a0: %1 (formats\u00a0: %2)",
+    "--pick n'ouvre pas de fichier\u00a0: %1",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
@@ -145,6 +158,13 @@ constexpr Texts English = {
     "ratios",
     "--contrast-targets takes eleven rising ratios from 1 to 21, such as 1.05,1.15,1.3,1.6,2.2,3,4.5,6,8.5,12,15: %1",
     " and ",
+    "Pick a colour from the screen, without a window: the magnifier follows the pointer; a click, Return or Space "
+    "prints its code on standard output and copies it to the clipboard; Escape or a right click gives up (exit "
+    "code 1).",
+    "With --pick: the notation of the code printed, %1 (hex without it).",
+    "--format goes only with --pick",
+    "Unknown format: %1 (formats: %2)",
+    "--pick opens no file: %1",
 };
 
 // The parser's own words in French, with the no-break spaces French puts before a colon and
@@ -263,19 +283,29 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
                                      QString::fromUtf8(texts.name));
     const QCommandLineOption client(QStringLiteral("client"), HeldTogether(texts.client),
                                     QString::fromUtf8(texts.name));
-    const QCommandLineOption pin(QStringLiteral("pin"), QString::fromUtf8(texts.pin),
-                                 QString::fromUtf8(texts.pinValue));
-    const QCommandLineOption scales(QStringLiteral("scales"), QString::fromUtf8(texts.scales),
+    const QCommandLineOption pin(QStringLiteral("pin"), HeldTogether(texts.pin), QString::fromUtf8(texts.pinValue));
+    const QCommandLineOption scales(QStringLiteral("scales"), HeldTogether(texts.scales),
                                     QString::fromUtf8(texts.scalesValue));
     parser.addOption(exportFormat);
     parser.addOption(output);
-    const QCommandLineOption targets(QStringLiteral("contrast-targets"), QString::fromUtf8(texts.targets),
+    const QCommandLineOption targets(QStringLiteral("contrast-targets"), HeldTogether(texts.targets),
                                      QString::fromUtf8(texts.targetsValue));
     parser.addOption(pin);
     parser.addOption(scales);
     parser.addOption(targets);
     parser.addOption(project);
     parser.addOption(client);
+    QStringList keywords;
+    for (const ColourNotation& notation : ColourNotations) keywords << QLatin1String(notation.keyword);
+    const QString formats = keywords.join(QStringLiteral(", "));
+    const QCommandLineOption pick(QStringLiteral("pick"), HeldTogether(texts.pick));
+    const QCommandLineOption pickFormat(QStringLiteral("format"), HeldTogether(texts.pickFormat).arg(formats),
+                                        QString::fromUtf8(texts.formatName));
+    QCommandLineOption holdClipboard(QStringLiteral("hold-clipboard"), QString(), QStringLiteral("code"));
+    holdClipboard.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(pick);
+    parser.addOption(pickFormat);
+    parser.addOption(holdClipboard);
     parser.addPositionalArgument(QString::fromUtf8(texts.fileName), HeldTogether(texts.fileDescription),
                                  QStringLiteral("[%1]").arg(QString::fromUtf8(texts.fileName)));
 
@@ -295,6 +325,24 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     if (parser.isSet(version))
         return stop(0, QStringLiteral("%1 %2\n").arg(QLatin1String(AppName), QLatin1String(AppVersion)), false);
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(holdClipboard)) {
+        request.clipboardToHold = parser.value(holdClipboard);
+        return request;
+    }
+    if (parser.isSet(pickFormat) && !parser.isSet(pick))
+        return stop(1, program + separator + QString::fromUtf8(texts.formatAlone) + u'\n', true);
+    if (parser.isSet(pick)) {
+        const QString format = parser.isSet(pickFormat) ? parser.value(pickFormat) : request.pickFormat;
+        if (!NotationNamed(format.toStdString()))
+            return stop(1, program + separator + QString::fromUtf8(texts.unknownFormat).arg(format, formats) + u'\n',
+                        true);
+        if (!files.isEmpty())
+            return stop(1, program + separator + QString::fromUtf8(texts.pickNoFile).arg(files.join(u' ')) + u'\n',
+                        true);
+        request.pick = true;
+        request.pickFormat = format;
+        return request;
+    }
     if (parser.isSet(json) && !parser.isSet(fromImage))
         return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
     if ((parser.isSet(project) || parser.isSet(client)) && parser.value(exportFormat) != u"pdf")

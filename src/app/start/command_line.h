@@ -26,6 +26,11 @@ struct CommandLine {
     // --pin ROLE=STEP (as often as there are roles) and --scales lightness|contrast: how the
     // scales of the developer formats are cut.
     ScaleChoice scales;
+    bool pick = false;                          // --pick: a colour of the screen printed and copied, no window
+    QString pickFormat = QStringLiteral("hex"); // --format: hex, rgb, hsl or oklch
+    // The hidden mode a pick leaves behind: the code kept on the clipboard once the pick has
+    // ended; set (possibly empty) only in that mode.
+    std::optional<QString> clipboardToHold;
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`, the

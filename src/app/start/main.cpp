@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about/about_box.h"
+#include "app/desk_pick/clipboard_holder.h"
+#include "app/desk_pick/desk_pick.h"
 #include "app/start/command_line.h"
 #include "app/window/depart.h"
 #include "app/start/identity.h"
@@ -77,6 +79,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(AppName);
     // The desktop groups the window under its entry and icon by this name.
     QGuiApplication::setDesktopFileName(AppDesktopId);
+    // A pick from the desk builds no window: the magnifier shows as soon as it can.
+    if (request.clipboardToHold) return HoldClipboard(*request.clipboardToHold);
+    if (request.pick) return PickFromTheDesk(request.pickFormat);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawAppIcon())));
 
     // Qt's own dialogs and message boxes speak French.

@@ -27,6 +27,8 @@
 #include "app/exports/mockup_page_export.h"
 #include "app/exports/shades_view.h"
 #include "app/screen_pick/screen_pick_command.h"
+#include "app/picked_colours/picked_colours_menu.h"
+#include "app/desk_pick/desk_pick_shortcut.h"
 #include "app/keyboard/shortcuts.h"
 #include "app/shared/globals.h"
 #include "app/shared/window_routines.h"
@@ -182,7 +184,10 @@ void AddWindowFeatures(TDepart& window)
     new ColourVisionView(routines, window.SIm);
     auto* exports = new ColourExportMenus(routines);
     new DeveloperExports(routines, *exports, routines.questions());
-    new ScreenPickCommand(routines);
+    auto* screenPick = new ScreenPickCommand(routines);
+    new PickedColoursMenu(routines);
+    // Where the desktop offers keys of its own, "Prélever à l'écran" gets one.
+    new DeskPickShortcut(screenPick->action());
     new ColourCopyMenus(routines, controls, menus->codeGrid);
     new ColourDrags(routines, controls);
     new ClientSheetExport(routines, *exports);

@@ -4,6 +4,7 @@
 // that the grabs, the cross-hair and the screen reading are the real ones.
 #include "support/app_fixture.h"
 
+#include "app/picked_colours/picked_colours_file.h"
 #include "app/screen_pick/screen_magnifier.h"
 #include "app/screen_pick/screen_picker.h"
 #include "app/screen_pick/x11_screen.h"
@@ -156,6 +157,10 @@ TEST_F(X11Pick, AClickSetsTheNearestBaseColour)
         XDo({"click", "1"});
         ASSERT_TRUE(picked.wait(Deadline));
         EXPECT_EQ(picked.at(0).at(0).value<QColor>(), c.colour);
+        // Kept first among the colours picked, for the menu and for other runs.
+        const std::vector<TPaletteEntry> kept = PickedColoursFile::Read();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.front(), (TPaletteEntry{c.colour.red(), c.colour.green(), c.colour.blue()}));
         BaseColour expected = NearestBaseColour({c.colour.red(), c.colour.green(), c.colour.blue()}, hue);
         expected.hue = std::max(expected.hue, HueEditLow); // the hue row holds 0 at 1, as for a pasted code
         EXPECT_EQ(shown().base, expected);
