@@ -67,8 +67,8 @@ private:
             if (at >= text.size() || text[at] != '"' || !string(name)) return false;
             skipBlanks();
             if (!literal(":")) return false;
-            value.members.emplace_back(std::move(name), JsonValue{});
-            if (!parse(value.members.back().second, depth + 1)) return false;
+            value.members.push_back({std::move(name), {}});
+            if (!parse(value.members.back().value, depth + 1)) return false;
             skipBlanks();
             if (literal("}")) return true;
             if (!literal(",")) return false;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // A JSON text read into a tree, for the palette files written in JSON (design tokens, asset
@@ -14,18 +13,25 @@
 
 constexpr int JsonDepthCap = 64;
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object } kind = Kind::Null;
     bool boolean = false;
     double number = 0;
     std::string text; // a string's value, UTF-8
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
 
     // The first member named `name` of an object, or null.
     const JsonValue* member(std::string_view name) const;
     bool isString() const { return kind == Kind::String; }
     bool isObject() const { return kind == Kind::Object; }
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // The tree of `text`, or nothing when it is not JSON (or nests too deep).
