@@ -48,14 +48,14 @@ else()
   fault("no desktop entry ${APP_ID}.desktop")
 endif()
 
-# Composition files open with Quillane from a file manager.
+# Composition files open with Quillane from a file manager, composition codes from a link.
 if(EXISTS "${entry}")
   file(STRINGS "${entry}" exec_line REGEX "^Exec=")
   file(STRINGS "${entry}" mime_line REGEX "^MimeType=")
-  if(NOT exec_line STREQUAL "Exec=quillane %f")
-    fault("the desktop entry starts '${exec_line}', not 'Exec=quillane %f'")
+  if(NOT exec_line STREQUAL "Exec=quillane %u")
+    fault("the desktop entry starts '${exec_line}', not 'Exec=quillane %u'")
   endif()
-  if(NOT mime_line MATCHES "^MimeType=application/x-quillane-composition[\\]?;$")
+  if(NOT mime_line MATCHES "^MimeType=application/x-quillane-composition[\\]?;x-scheme-handler/quillane;$")
     fault("the desktop entry names the types '${mime_line}'")
   endif()
 endif()

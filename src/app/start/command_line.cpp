@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/command_line.h"
 
+#include "app/files/palette_files.h"
 #include "app/start/command_line_export.h"
 #include "app/start/identity.h"
 
@@ -60,6 +61,10 @@ struct Texts {
     const char* client;
     const char* name;
     const char* namesAlone;
+    const char* import;
+    const char* share;
+    const char* sourceName;
+    const char* outputAlone;
 };
 
 constexpr Texts French = {
@@ -67,7 +72,8 @@ constexpr Texts French = {
     "Afficher cette aide et quitter.",
     "Afficher la version et quitter.",
     "fichier",
-    "Composition à ouvrir (fichier .cmp), comme avec « Charger une composition ».",
+    "Composition à ouvrir (fichier .cmp, palette, thème ou code « quillane:… »), comme avec « Charger une "
+    "composition ».",
     "Un seul fichier à la fois\u00a0: %1",
     "Écrire la couleur de base et les rôles proposés par une image (PNG, JPEG, WebP, GIF, BMP, SVG), "
     "sans ouvrir de fenêtre.",
@@ -82,13 +88,19 @@ constexpr Texts French = {
     "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
     "nom",
     "--projet et --client ne s'emploient qu'avec --export pdf",
+    "Lire une palette, un thème ou un export (fichier, dossier, ou code «\u00a0quillane:…\u00a0») et écrire la "
+    "composition qu'il donne en fichier .cmp, sans fenêtre\u00a0; avec --output, dans ce fichier.",
+    "Écrire le code de la composition (quillane:1-…) que donne ce fichier ou cette palette, sans fenêtre.",
+    "source",
+    "--output ne s'emploie qu'avec --export ou --import",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
     "Show this help and exit.",
     "Show the version and exit.",
     "file",
-    "Composition to open (a .cmp file), as \"Charger une composition\" does.",
+    "Composition to open (a .cmp file, a palette, a theme or a \"quillane:…\" code), as \"Charger une "
+    "composition\" does.",
     "One file at a time: %1",
     "Print the base colour and the roles a picture (PNG, JPEG, WebP, GIF, BMP, SVG) proposes, "
     "without opening a window.",
@@ -103,6 +115,11 @@ constexpr Texts English = {
     "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
     "name",
     "--projet and --client go only with --export pdf",
+    "Read a palette, a theme or an export (a file, a folder or a \"quillane:…\" code) and write the composition "
+    "it gives as a .cmp file, without a window; with --output, into that file.",
+    "Print the code of the composition (quillane:1-…) this file or palette gives, without a window.",
+    "source",
+    "--output goes only with --export or --import",
 };
 
 } // namespace
@@ -176,7 +193,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
                                      QString::fromUtf8(texts.name));
     const QCommandLineOption client(QStringLiteral("client"), QString::fromUtf8(texts.client),
                                     QString::fromUtf8(texts.name));
+    const QCommandLineOption import(QStringLiteral("import"), QString::fromUtf8(texts.import),
+                                    QString::fromUtf8(texts.sourceName));
+    const QCommandLineOption share(QStringLiteral("share"), QString::fromUtf8(texts.share),
+                                   QString::fromUtf8(texts.sourceName));
     parser.addOption(exportFormat);
+    parser.addOption(import);
+    parser.addOption(share);
     parser.addOption(output);
     parser.addOption(project);
     parser.addOption(client);
@@ -203,6 +226,18 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
         return stop(1, program + separator + QString::fromUtf8(texts.jsonAlone) + u'\n', true);
     if ((parser.isSet(project) || parser.isSet(client)) && parser.value(exportFormat) != u"pdf")
         return stop(1, program + separator + QString::fromUtf8(texts.namesAlone) + u'\n', true);
+    if (parser.isSet(output) && !parser.isSet(exportFormat) && !parser.isSet(import))
+        return stop(1, program + separator + QString::fromUtf8(texts.outputAlone) + u'\n', true);
+    if (parser.isSet(import) || parser.isSet(share)) {
+        if (!files.isEmpty())
+            return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
+        request.importing = parser.isSet(import);
+        request.importSource = parser.value(import);
+        request.sharing = !request.importing;
+        request.shareSource = parser.value(share);
+        request.exportOutput = parser.value(output);
+        return request;
+    }
     if (parser.isSet(fromImage)) {
         request.fromImage = parser.value(fromImage);
         request.json = parser.isSet(json);
@@ -212,7 +247,10 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     }
     if (files.size() > 1)
         return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
-    if (!files.isEmpty()) {
+    if (!files.isEmpty() && IsShareCodeText(files.first())) {
+        // A composition's code, as a link hands it over: no file behind it.
+        request.composition = files.first().trimmed();
+    } else if (!files.isEmpty()) {
         // A file manager may hand over a URL; the name is made absolute before anything moves.
         const QUrl url(files.first());
         const QString path = url.isLocalFile() ? url.toLocalFile() : files.first();

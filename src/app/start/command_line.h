@@ -9,7 +9,7 @@
 // What the command line asks of Quillane. It is read before any window exists, so that
 // --help and --version answer on a machine without a display.
 struct CommandLine {
-    QString composition;         // the file to open once the window is up; empty: none
+    QString composition;         // the file, folder or code to open once the window is up; empty: none
     QString fromImage;           // --from-image: the picture whose colours to print, no window
     bool json = false;           // --json: print them as JSON rather than as the clipboard's text
     std::optional<int> exitCode; // set when the program stops here: help, version, a fault
@@ -21,6 +21,13 @@ struct CommandLine {
     // --projet and --client: the names the client sheet (--export pdf) is for; empty: a line
     // is left to write each by hand.
     QString sheetProject, sheetClient;
+    // --import: the palette, theme, folder or code whose composition to write as a .cmp file
+    // (to --output, or standard output), no window.
+    bool importing = false;
+    QString importSource;
+    // --share: the composition whose code to print, no window.
+    bool sharing = false;
+    QString shareSource;
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`; the
