@@ -82,7 +82,8 @@ constexpr Texts French = {
     "--json ne s'emploie qu'avec --from-image",
     "Écrire la composition du fichier dans ce format, sans fenêtre\u00a0: %1.",
     "format",
-    "Où écrire l'export (un dossier pour android et ios)\u00a0; sans cela, la sortie standard.",
+    "Où écrire l'export (un dossier pour android et ios) ou la composition importée\u00a0; sans cela, la sortie "
+    "standard.",
     "chemin",
     "Avec --export pdf\u00a0: le projet nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
     "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
@@ -109,7 +110,8 @@ constexpr Texts English = {
     "--json goes only with --from-image",
     "Write the file's composition in this format, without a window: %1.",
     "format",
-    "Where to write the export (a folder for android and ios); without it, standard output.",
+    "Where to write the export (a folder for android and ios) or the imported composition; without it, standard "
+    "output.",
     "path",
     "With --export pdf: the project the client sheet names; without it, a line to fill in by hand.",
     "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
