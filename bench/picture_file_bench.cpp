@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A photograph from its file to the proposed roles, against a bare read of the same file by
 // Qt's reader at the size the picture route reads it: a 12-megapixel JPEG and a
-// 16-megapixel WebP, both made here once. Beside the time: the memory the reading takes at
+// 16-megapixel WebP and a 24-megapixel PNG, all made here once. Beside the time: the memory the reading takes at
 // its peak, above what the process held before; the longest gap of a 10 ms probe on this
 // thread while the work runs on the dialog's worker thread; and how long the worker takes
 // to end once told to stop part-way.
@@ -66,11 +66,15 @@ QImage Photograph(int width, int height)
 
 struct Files {
     QTemporaryDir dir;
-    QString jpeg, webp;
+    QString jpeg, webp, png;
     Files()
     {
         jpeg = dir.filePath("photograph.jpg");
         webp = dir.filePath("photograph.webp");
+        png = dir.filePath("photograph.png");
+        QImageWriter pngWriter(png, "png");
+        pngWriter.setCompression(1);
+        pngWriter.write(Photograph(5664, 4248));
         QImageWriter jpegWriter(jpeg, "jpeg");
         jpegWriter.setQuality(90);
         jpegWriter.write(Photograph(4000, 3000));
@@ -179,7 +183,7 @@ void StopPartWay(benchmark::State& state, const QString& path, int after)
 }
 
 // Qt's reader alone, asked for the size the picture route decodes at where the reader can
-// scale (a JPEG is decoded reduced; Qt's WebP reader cannot scale, so a WebP is read whole),
+// scale (a JPEG is decoded reduced; Qt's WebP and PNG readers cannot scale, so they read whole),
 // then scaled by Qt to the same number of pixels.
 void BareRead(benchmark::State& state, const QString& path)
 {
@@ -209,6 +213,15 @@ BENCHMARK(Webp16MegapixelsToRoles)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void Webp16MegapixelsBareRead(benchmark::State& state) { BareRead(state, TheFiles().webp); }
 BENCHMARK(Webp16MegapixelsBareRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Png24MegapixelsToRoles(benchmark::State& state) { FileToRoles(state, TheFiles().png); }
+BENCHMARK(Png24MegapixelsToRoles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Png24MegapixelsBareRead(benchmark::State& state) { BareRead(state, TheFiles().png); }
+BENCHMARK(Png24MegapixelsBareRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Png24MegapixelsStopPartWay(benchmark::State& state) { StopPartWay(state, TheFiles().png, 40); }
+BENCHMARK(Png24MegapixelsStopPartWay)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void Jpeg12MegapixelsOffTheWindow(benchmark::State& state) { OffTheWindow(state, TheFiles().jpeg); }
 BENCHMARK(Jpeg12MegapixelsOffTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -38,8 +38,9 @@ run("an unknown option" 1 "^$" "^quillane: .*couleur" 1 ARGS --couleur)
 run("two files" 1 "^$" "^quillane: One file at a time: a.cmp b.cmp\n$" 1 ARGS a.cmp b.cmp)
 
 # --from-image: a picture the test draws (an SVG: white half, navy three tenths, orange two
-# tenths) gives its colours, the base colour and the roles; files that are no picture
-# give one French line.
+# tenths) gives its colours, the base colour and the roles (fond the white, typo the navy;
+# the other three are proposed apart from those, as the model's tests check); files that
+# are no picture give one French line.
 file(MAKE_DIRECTORY "${SCRATCH}")
 set(logo [[<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">]]
          [[<rect x="0" y="0" width="5" height="10" fill="#FFFFFF"/><rect x="5" y="0" width="3" height="10" fill="#142A6E"/>]]
@@ -52,10 +53,10 @@ file(WRITE "${SCRATCH}/empty.png" "")
 file(WRITE "${SCRATCH}/words.jpg" "Ce n'est pas une image.\n")
 set(hex "\"#[0-9A-F]+\"")
 run("--from-image --json" 0
-    "^{\"colours\": \\[{\"hex\": \"#FFFFFF\", \"share\": 0\\.(49|50)[0-9]+}, {\"hex\": \"#142A6E\", \"share\": 0\\.(29|30)[0-9]+}, {\"hex\": \"#F08214\", \"share\": 0\\.(19|20)[0-9]+}.*\\], \"base\": {\"hue\": [0-9]+, \"saturation\": [0-9]+, \"luminosity\": [0-9]+}, \"roles\": {\"fond\": \"#FFFFFF\", \"dominante\": \"#F08214\", \"tonique\": \"#142A6E\", \"troisieme\": ${hex}, \"typo\": \"#142A6E\"}}\n$"
+    "^{\"colours\": \\[{\"hex\": \"#FFFFFF\", \"share\": 0\\.(49|50)[0-9]+}, {\"hex\": \"#142A6E\", \"share\": 0\\.(29|30)[0-9]+}, {\"hex\": \"#F08214\", \"share\": 0\\.(19|20)[0-9]+}.*\\], \"base\": {\"hue\": [0-9]+, \"saturation\": [0-9]+, \"luminosity\": [0-9]+}, \"roles\": {\"fond\": \"#FFFFFF\", \"dominante\": ${hex}, \"tonique\": ${hex}, \"troisieme\": ${hex}, \"typo\": \"#142A6E\"}}\n$"
     "^$" 0 ARGS --from-image "${SCRATCH}/logo.svg" --json)
 run("--from-image as text" 0
-    "^Ce modèle de composition utilise les couleurs suivantes:\nFond de page: #FFFFFF\nDominante   : #F08214\nTonique     : #142A6E\n3ème couleur: #[0-9A-F]+\nTypographie : #142A6E\n$"
+    "^Ce modèle de composition utilise les couleurs suivantes:\nFond de page: #FFFFFF\nDominante   : #[0-9A-F]+\nTonique     : #[0-9A-F]+\n3ème couleur: #[0-9A-F]+\nTypographie : #142A6E\n$"
     "^$" 0 ARGS --from-image "${SCRATCH}/logo.svg")
 run("--from-image, a missing file" 1 "^$" "^quillane : Le fichier « absent.png » est introuvable\\.\n$" 1
     ARGS --from-image "${SCRATCH}/absent.png" --json)

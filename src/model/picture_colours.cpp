@@ -3,6 +3,7 @@
 
 #include "model/colour_spaces.h"
 #include "model/contrast.h"
+#include "model/harmony.h"
 
 #include <algorithm>
 #include <array>
@@ -11,17 +12,45 @@
 #include <cstdio>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace {
 
+// The picture is first cut into this many clusters, more than it shows: separate patches
+// then never share a cluster, and only near clusters are joined afterwards.
+constexpr std::size_t ClusterCount = 48;
 // Means nearer than this in OKLab are one colour to the eye.
-constexpr double JoinDistance = 0.025;
+constexpr double JoinDistance = 0.03;
+// A colour covering this share of a picture is a visible patch.
+constexpr double VisibleShare = 0.01;
 constexpr int KMeansRounds = 24;
 constexpr int ExactRounds = 4;
 // Fond is taken from colours at least this light in OKLab, typo from those at most this dark.
 constexpr double LightFond = 0.75;
 constexpr double DarkTypo = 0.4;
+// A picture without a light colour has a fond of its most used colour's hue, this light and
+// at most this chroma.
+constexpr double TintLightness = 0.96;
+constexpr double TintChroma = 0.03;
+
+// The ranking: a colour scores by the share of its hue's neighbourhood and by its chroma
+// (OKLCH) above or below a target: a dull colour loses fast as it nears grey, so that a
+// vivid colour covering enough (a tenth of the picture) outranks a dull one covering more.
+constexpr double HueNeighbourhood = 15;
+constexpr double LeastRankedShare = 0.01;
+// A saturated accent ranks from a smaller share: a light in a dark photograph.
+constexpr double VividChroma = 0.15;
+constexpr double LeastVividShare = 0.005;
+constexpr double ShareWeight = 70;
+constexpr double TargetChroma = 0.12;
+constexpr double ChromaAboveWeight = 120;
+constexpr double ChromaBelowWeight = 250;
+// Ranked colours are this far apart in hue at first, less where that leaves too few.
+constexpr double WidestHueGap = 90;
+constexpr std::size_t RankedWanted = 4;
+// No two roles nearer than this by CIEDE2000.
+constexpr double LeastRoleDistance = 10;
 
 struct Point {
     OkLab lab;
@@ -229,6 +258,32 @@ void JoinNearClusters(std::vector<Cluster>& clusters)
     }
 }
 
+// While there are more clusters than `count`, the one that stands for least gives its weight
+// to its nearest, whose colour stays as it is: no colour is an average of two others. A
+// cluster stands for its squared distance to the nearest other, less in proportion where
+// it covers under 1 % (the blend along an edge): a visible patch far from the others, even
+// small, outlives a step of a shading beside its neighbours.
+void KeepMostDistinct(std::vector<Cluster>& clusters, std::size_t count)
+{
+    double total = 0;
+    for (const Cluster& c : clusters) total += c.weight;
+    while (clusters.size() > count) {
+        std::size_t least = 0, heir = 0;
+        double leastCost = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < clusters.size(); ++i) {
+            std::size_t nearest = i;
+            double d = std::numeric_limits<double>::infinity();
+            for (std::size_t j = 0; j < clusters.size(); ++j)
+                if (j != i && Distance2(clusters[i].mean, clusters[j].mean) < d)
+                    d = Distance2(clusters[i].mean, clusters[j].mean), nearest = j;
+            const double cost = d * std::min(1.0, clusters[i].weight / (VisibleShare * total));
+            if (cost < leastCost) leastCost = cost, least = i, heir = nearest;
+        }
+        clusters[heir].weight += clusters[least].weight;
+        clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(least));
+    }
+}
+
 OkLch LchOf(const TPaletteEntry& colour) { return SrgbToOkLch(FromBytes(colour)); }
 
 double HueDistance(double first, double second)
@@ -253,9 +308,11 @@ PictureColours QuantisePicture(const std::vector<PicturePixel>& pixels, std::siz
     // Cuts and most rounds on the cells, the last rounds on the colours themselves.
     const std::vector<Point> cells = Cells(points, keys);
     std::vector<OkLab> means;
-    for (const Cluster& c : KMeans(cells, VarianceCuts(cells, count), KMeansRounds)) means.push_back(c.mean);
+    for (const Cluster& c : KMeans(cells, VarianceCuts(cells, std::max(count, ClusterCount)), KMeansRounds))
+        means.push_back(c.mean);
     std::vector<Cluster> clusters = KMeans(points, means, ExactRounds);
     JoinNearClusters(clusters);
+    KeepMostDistinct(clusters, count);
     double total = 0;
     for (const Cluster& c : clusters) total += c.weight;
     std::sort(clusters.begin(), clusters.end(), [](const Cluster& x, const Cluster& y) {
@@ -269,6 +326,85 @@ PictureColours QuantisePicture(const std::vector<PicturePixel>& pixels, std::siz
     }
     return result;
 }
+
+std::vector<std::size_t> RankPictureColours(const PictureColours& picture)
+{
+    const std::vector<PictureColour>& colours = picture.colours;
+    std::vector<OkLch> lch;
+    for (const PictureColour& c : colours) lch.push_back(LchOf(c.colour));
+    struct Scored {
+        std::size_t index;
+        double score;
+    };
+    std::vector<Scored> scored;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        if (lch[i].c <= GreyChroma) continue;
+        // A hue counts with the colours of its neighbourhood: shades of one object add up.
+        double hueShare = 0;
+        for (std::size_t j = 0; j < colours.size(); ++j)
+            if (lch[j].c > GreyChroma && HueDistance(lch[i].h, lch[j].h) <= HueNeighbourhood)
+                hueShare += colours[j].share;
+        if (hueShare < (lch[i].c >= VividChroma ? LeastVividShare : LeastRankedShare)) continue;
+        const double chroma = lch[i].c - TargetChroma;
+        const double score = ShareWeight * hueShare + chroma * (chroma > 0 ? ChromaAboveWeight : ChromaBelowWeight);
+        scored.push_back({i, score});
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& x, const Scored& y) { return x.score > y.score; });
+    // The widest spread of hues that still gives enough colours, down to a least gap.
+    std::vector<std::size_t> ranked;
+    for (double gap = WidestHueGap; gap >= HueNeighbourhood; gap -= 1) {
+        ranked.clear();
+        for (const Scored& s : scored) {
+            if (std::any_of(ranked.begin(), ranked.end(),
+                            [&](std::size_t k) { return HueDistance(lch[k].h, lch[s.index].h) < gap; }))
+                continue;
+            ranked.push_back(s.index);
+            if (ranked.size() == RankedWanted) break;
+        }
+        if (ranked.size() == RankedWanted) break;
+    }
+    return ranked;
+}
+
+namespace {
+
+double DeltaE(const TPaletteEntry& x, const TPaletteEntry& y)
+{
+    return Ciede2000(SrgbToLab(FromBytes(x)), SrgbToLab(FromBytes(y)));
+}
+
+// The roles chosen so far, and what a next one must keep to.
+struct Page {
+    std::vector<TPaletteEntry> chosen;
+    TPaletteEntry fond;
+    bool Apart(const TPaletteEntry& colour) const
+    {
+        return std::all_of(chosen.begin(), chosen.end(),
+                           [&](const TPaletteEntry& c) { return DeltaE(colour, c) >= LeastRoleDistance; });
+    }
+    bool StandsOut(const TPaletteEntry& colour) const { return ContrastRatio(colour, fond) >= ProposedToniqueContrast; }
+};
+
+// The colour's hue and chroma at the nearest lightness where `fits` holds: its own first,
+// then a step darker or lighter, further each time. Nothing where no lightness fits.
+template <typename Fits>
+std::optional<TPaletteEntry> AtNearestLightness(const OkLch& colour, Fits fits)
+{
+    constexpr double Step = 0.025;
+    for (int k = 0; k <= 2 * static_cast<int>(1 / Step); ++k) {
+        const double l = colour.l + (k % 2 ? 1 : -1) * Step * ((k + 1) / 2);
+        if (l < 0 || l > 1) continue;
+        const TPaletteEntry at = WithLightness(colour, l);
+        if (fits(at)) return at;
+    }
+    return std::nullopt;
+}
+
+// The harmonies a missing third colour is taken from, in the order they are tried: the
+// base colour's palette entry at the scheme's second offset.
+constexpr std::array<std::size_t, 3> TroisiemeHarmonies = {2, 0, 1};
+
+} // namespace
 
 RoleProposal ProposeRoles(const PictureColours& picture, int greyHue)
 {
@@ -285,27 +421,30 @@ RoleProposal ProposeRoles(const PictureColours& picture, int greyHue)
     lch.reserve(colours.size());
     for (const PictureColour& c : colours) lch.push_back(LchOf(c.colour));
 
-    // Fond: the most used light colour, else the lightest; typo: the most used dark one,
-    // else the darkest. Colours come by share, so the first found is the most used.
+    // Fond: the most used light colour, else a light tint of the most used colour (a dark
+    // picture's page is not one of its lights); typo: the most used dark one, else the
+    // darkest. Colours come by share, so the first found is the most used.
     const auto firstWhere = [&](auto test) -> std::ptrdiff_t {
         for (std::size_t i = 0; i < lch.size(); ++i)
             if (test(lch[i])) return static_cast<std::ptrdiff_t>(i);
         return -1;
     };
-    const auto byLightness = [&](bool lightest) {
+    const auto darkest = [&] {
         std::size_t best = 0;
         for (std::size_t i = 1; i < lch.size(); ++i)
-            if (lightest ? lch[i].l > lch[best].l : lch[i].l < lch[best].l) best = i;
+            if (lch[i].l < lch[best].l) best = i;
         return best;
     };
-    std::ptrdiff_t fondAt = firstWhere([](const OkLch& c) { return c.l >= LightFond; });
-    std::ptrdiff_t typoAt = firstWhere([](const OkLch& c) { return c.l <= DarkTypo; });
-    const std::size_t fondIndex = fondAt >= 0 ? static_cast<std::size_t>(fondAt) : byLightness(true);
-    const std::size_t typoIndex = typoAt >= 0 ? static_cast<std::size_t>(typoAt) : byLightness(false);
-    OkLch fond = lch[fondIndex];
-    OkLch typo = lch[typoIndex];
-    TPaletteEntry fondBytes = colours[fondIndex].colour;
+    const std::ptrdiff_t fondAt = firstWhere([](const OkLch& c) { return c.l >= LightFond; });
+    const std::ptrdiff_t typoAt = firstWhere([](const OkLch& c) { return c.l <= DarkTypo; });
+    const std::size_t fondIndex = fondAt >= 0 ? static_cast<std::size_t>(fondAt) : colours.size();
+    const std::size_t typoIndex = typoAt >= 0 ? static_cast<std::size_t>(typoAt) : darkest();
+    TPaletteEntry fondBytes =
+        fondAt >= 0 ? colours[fondIndex].colour
+                    : ToBytes(GamutMapToSrgb(OkLch{TintLightness, std::min(lch[0].c, TintChroma), lch[0].h}));
     TPaletteEntry typoBytes = colours[typoIndex].colour;
+    OkLch fond = LchOf(fondBytes);
+    OkLch typo = lch[typoIndex];
     if (fond.l < typo.l) std::swap(fond, typo), std::swap(fondBytes, typoBytes);
 
     // Fond goes towards white and typo towards black, each by the same part of its way
@@ -326,51 +465,78 @@ RoleProposal ProposeRoles(const PictureColours& picture, int greyHue)
     proposal.roles[roTypo] = ColourValue(typoBytes);
     proposal.typoOnFond = ContrastRatio(typoBytes, fondBytes);
 
-    // The three colours of the page: the most characteristic chromatic colours, a hue each.
-    constexpr std::array<TRole, 3> accents = {roDominante, roTonique, roTroisieme};
-    std::vector<std::size_t> chosen;
-    const auto hueGap = [&](std::size_t i) {
-        double gap = 180;
-        for (std::size_t k : chosen) gap = std::min(gap, HueDistance(lch[i].h, lch[k].h));
-        return gap;
+    // The three colours of the page come from the ranked colours, each far enough from
+    // the roles already chosen; where the picture runs out, from its colours at another
+    // lightness and from the base colour's harmonies.
+    const std::vector<std::size_t> ranked = RankPictureColours(picture);
+    Page page{{fondBytes, typoBytes}, fondBytes};
+    const auto set = [&](TRole role, const TPaletteEntry& colour) {
+        proposal.roles[role] = ColourValue(colour);
+        page.chosen.push_back(colour);
     };
-    constexpr double LeastHueGap = 20;
-    // Less than this is a detail, or the blend along an edge between two colours.
-    constexpr double LeastAccentShare = 0.02;
-    while (chosen.size() < accents.size()) {
-        double best = 0;
-        std::size_t pick = colours.size();
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            if (lch[i].c <= GreyChroma || colours[i].share < LeastAccentShare ||
-                std::find(chosen.begin(), chosen.end(), i) != chosen.end())
-                continue;
-            const double gap = hueGap(i);
-            if (gap < LeastHueGap) continue;
-            const double score = std::sqrt(colours[i].share) * lch[i].c * std::min(1.0, gap / 60);
-            if (score > best) best = score, pick = i;
-        }
-        if (pick == colours.size()) break;
-        chosen.push_back(pick);
-    }
-    if (chosen.empty()) {
-        // A grey picture: its greys by share, those of fond and typo last.
-        std::vector<std::size_t> order(colours.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_partition(order.begin(), order.end(),
-                              [&](std::size_t i) { return i != fondIndex && i != typoIndex; });
-        for (std::size_t k = 0; k < accents.size(); ++k)
-            proposal.roles[accents[k]] = ColourValue(colours[order[k % order.size()]].colour);
+    // The colour the others turn from: the top-ranked one, or for a picture of greys its
+    // most used grey between fond and typo (else its most used).
+    std::size_t first = 0;
+    if (!ranked.empty()) {
+        first = ranked.front();
     } else {
-        for (std::size_t k = 0; k < chosen.size(); ++k)
-            proposal.roles[accents[k]] = ColourValue(colours[chosen[k]].colour);
-        // Too few hues: the missing ones turn the dominante's, opposite it and then a third of the way.
-        constexpr std::array<double, 3> turns = {0, 180, 120};
-        const OkLch first = lch[chosen.front()];
-        for (std::size_t k = chosen.size(); k < accents.size(); ++k)
-            proposal.roles[accents[k]] =
-                ColourValue(ToBytes(GamutMapToSrgb(OkLch{first.l, first.c, std::fmod(first.h + turns[k], 360.0)})));
+        for (std::size_t i = colours.size(); i-- > 0;)
+            if (i != fondIndex && i != typoIndex) first = i;
     }
-    proposal.base = NearestBaseColour(EntryFromColourValue(proposal.roles[roDominante]), greyHue);
+    proposal.base = NearestBaseColour(colours[first].colour, greyHue);
+
+    // Tonique: the most vivid ranked colour that stands out from fond, else the most vivid
+    // (or the first colour) at the nearest lightness that does.
+    std::vector<std::size_t> byChroma = ranked;
+    std::stable_sort(byChroma.begin(), byChroma.end(),
+                     [&](std::size_t x, std::size_t y) { return lch[x].c > lch[y].c; });
+    std::optional<std::size_t> toniqueAt;
+    for (std::size_t i : byChroma)
+        if (page.StandsOut(colours[i].colour) && page.Apart(colours[i].colour)) {
+            toniqueAt = i;
+            break;
+        }
+    if (toniqueAt) {
+        set(roTonique, colours[*toniqueAt].colour);
+    } else {
+        const std::size_t from = byChroma.empty() ? first : byChroma.front();
+        const auto fits = [&](const TPaletteEntry& c) { return page.StandsOut(c) && page.Apart(c); };
+        set(roTonique, AtNearestLightness(lch[from], fits).value_or(typoBytes));
+    }
+
+    // Dominante and troisième: the next ranked colours of hues of their own.
+    std::size_t next = 0;
+    const auto nextRanked = [&]() -> std::optional<TPaletteEntry> {
+        for (; next < ranked.size(); ++next) {
+            const std::size_t i = ranked[next];
+            if (toniqueAt && i == *toniqueAt) continue;
+            if (page.Apart(colours[i].colour)) return colours[ranked[next++]].colour;
+        }
+        return std::nullopt;
+    };
+    const auto apart = [&](const TPaletteEntry& c) { return page.Apart(c); };
+    if (const auto dominante = nextRanked()) {
+        set(roDominante, *dominante);
+    } else {
+        // One hue in the picture: the first colour at the nearest lightness that keeps apart.
+        set(roDominante, AtNearestLightness(lch[first], apart).value_or(colours[first].colour));
+    }
+    if (const auto troisieme = nextRanked()) {
+        set(roTroisieme, *troisieme);
+        return proposal;
+    }
+    // No other hue: a harmony of the base colour, from its own palette.
+    for (std::size_t scheme : TroisiemeHarmonies) {
+        const int position = HarmonySchemes[scheme].offsets[1];
+        const TPaletteEntry entry =
+            PaletteEntryAt(proposal.base.hue, proposal.base.saturation, proposal.base.luminosity, position);
+        if (const auto at = AtNearestLightness(LchOf(entry), apart)) {
+            proposal.troisiemeHarmony = static_cast<int>(scheme);
+            set(roTroisieme, *at);
+            return proposal;
+        }
+    }
+    set(roTroisieme, AtNearestLightness(lch[first], apart).value_or(colours[first].colour));
     return proposal;
 }
 

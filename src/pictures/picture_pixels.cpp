@@ -2,7 +2,11 @@
 #include "pictures/picture_pixels.h"
 
 #include "model/colour_spaces.h"
+#include "pictures/png_scaled.h"
+#include "pictures/svg_alone.h"
 #include "pictures/webp_scaled.h"
+
+#include <QBuffer>
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +15,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // A large JPEG or WebP is decoded at a size still this many times the target's area, so that
 // the area averaging has several pixels to average in every cell.
 constexpr int DecodeOversampling = 16;
+// The largest pictures read, in megapixels: decoded whole (as four bytes a pixel, or eight
+// for a deep picture), or brought down as they are decoded (a JPEG, WebP or PNG), where
+// the limit is the time the decoding takes.
+constexpr int MostWholeMegapixels = 32;
+constexpr int MostScaledMegapixels = 500;
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
@@ -81,6 +91,17 @@ bool JpegLooksWhole(const QString& path)
     return file.read(Tail).contains("\xFF\xD9");
 }
 
+// A fault for a picture too large to read, or nothing.
+std::optional<PictureForColours> TooLarge(const QString& path, QSize size, int most)
+{
+    const double megapixels = double(size.width()) * size.height() / 1e6;
+    if (megapixels <= most) return std::nullopt;
+    return Fault(QStringLiteral("L'image %1 est trop grande\u00A0: %2 mégapixels, au plus %3.")
+                     .arg(Quoted(path))
+                     .arg(std::ceil(megapixels), 0, 'f', 0)
+                     .arg(most));
+}
+
 } // namespace
 
 std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target, const std::atomic<bool>* stop)
@@ -113,8 +134,8 @@ std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target, c
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
+            if (alpha && qAlpha(p) < FaintestCountedAlpha) continue;
             const float cover = alpha ? static_cast<float>(qAlpha(p)) / 255.0f : 1.0f;
-            if (cover == 0) continue;
             Sum& s = row[cellOfColumn[static_cast<std::size_t>(x)]];
             s.r += cover * linear[static_cast<std::size_t>(qRed(p))];
             s.g += cover * linear[static_cast<std::size_t>(qGreen(p))];
@@ -161,11 +182,17 @@ PictureForColours ReadPictureForColours(const QString& path, bool withShown, con
     if (!file.open(QIODevice::ReadOnly)) return Fault(unreadable);
     if (Stopped(stop)) return StoppedReading();
     QImage image;
-    // Qt's WebP reader decodes the whole picture, then converts every pixel; libwebp scales
-    // as it decodes. A small picture, or an animation, is left to Qt.
-    const QSize webpSize = StillWebpSize(file.peek(4096));
-    if (webpSize.isValid() && DecodedSize(webpSize) != webpSize) {
-        image = ReadScaledWebp(file, DecodedSize(webpSize), stop);
+    // Qt's WebP and PNG readers decode the whole picture, then convert every pixel; libwebp
+    // scales as it decodes, and libpng hands a row at a time to be brought down. A small
+    // picture, an animation or an interlaced PNG is left to Qt.
+    const QByteArray head = file.peek(4096);
+    const QSize webpSize = StillWebpSize(head);
+    const QSize pngSize = InOrderPngSize(head);
+    if (const QSize scaledSize = webpSize.isValid() ? webpSize : pngSize;
+        scaledSize.isValid() && DecodedSize(scaledSize) != scaledSize) {
+        if (auto fault = TooLarge(path, scaledSize, MostScaledMegapixels)) return *fault;
+        image = webpSize.isValid() ? ReadScaledWebp(file, DecodedSize(webpSize), stop)
+                                   : ReadScaledPng(file, DecodedSize(pngSize), stop);
         if (Stopped(stop)) return StoppedReading();
         if (image.isNull()) return Fault(unreadable);
     } else {
@@ -174,17 +201,36 @@ PictureForColours ReadPictureForColours(const QString& path, bool withShown, con
         reader.setAutoTransform(true);
         const QByteArray format = reader.format();
         if (format.isEmpty()) return Stopped(stop) ? StoppedReading() : Fault(unreadable);
-        const QSize size = reader.size();
-        if (format == "svg" || format == "svgz") {
-            const QSize stated = size.isValid() && !size.isEmpty() ? size : QSize(DrawnSvgSide, DrawnSvgSide);
-            reader.setScaledSize(stated.scaled(DrawnSvgSide, DrawnSvgSide, Qt::KeepAspectRatio));
-        } else if (format == "jpeg" && size.isValid() && !size.isEmpty() && DecodedSize(size) != size) {
-            reader.setScaledSize(DecodedSize(size));
+        const bool svg = format == "svg" || format == "svgz";
+        const bool jpeg = format == "jpeg";
+        // Qt's SVG reader would draw the picture to tell its size, reading the files it names.
+        const QSize size = svg ? QSize() : reader.size();
+        if (!svg && size.isValid()) {
+            if (auto fault = TooLarge(path, size, jpeg ? MostScaledMegapixels : MostWholeMegapixels)) return *fault;
         }
-        const bool read = reader.read(&image);
-        if (Stopped(stop)) return StoppedReading();
-        if (!read || image.isNull()) return Fault(unreadable);
-        if (format == "jpeg" && !JpegLooksWhole(path)) return Fault(unreadable);
+        if (svg) {
+            // Drawn from its own text alone, never from the files its elements name.
+            file.seek(0);
+            const std::optional<QByteArray> alone = SvgStandingAlone(file.readAll());
+            if (Stopped(stop)) return StoppedReading();
+            if (!alone) return Fault(unreadable);
+            QBuffer buffer;
+            buffer.setData(*alone);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader drawn(&buffer, "svg");
+            const QSize drawnSize = drawn.size();
+            const QSize stated =
+                drawnSize.isValid() && !drawnSize.isEmpty() ? drawnSize : QSize(DrawnSvgSide, DrawnSvgSide);
+            drawn.setScaledSize(stated.scaled(DrawnSvgSide, DrawnSvgSide, Qt::KeepAspectRatio));
+            if (!drawn.read(&image) || image.isNull()) return Fault(unreadable);
+        } else {
+            if (jpeg && size.isValid() && !size.isEmpty() && DecodedSize(size) != size)
+                reader.setScaledSize(DecodedSize(size));
+            const bool read = reader.read(&image);
+            if (Stopped(stop)) return StoppedReading();
+            if (!read || image.isNull()) return Fault(unreadable);
+            if (jpeg && !JpegLooksWhole(path)) return Fault(unreadable);
+        }
     }
     PictureForColours read = PictureImageForColours(image, withShown, stop);
     if (!read.fault.isEmpty() && !read.stopped)

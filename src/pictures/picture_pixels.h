@@ -26,15 +26,16 @@ struct PictureForColours {
 
 // The picture scaled down by area averaging, in linear light, to about `target` pixels: each
 // pixel of the small picture is the mean colour of the opaque part of its area, weighed by
-// that part (alpha counts as cover). Fully transparent pixels give nothing, whatever colour
-// they hide. Once `stop` is set, the rows left are skipped and nothing comes out.
+// that part (alpha counts as cover). Transparent and nearly transparent pixels (alpha under
+// FaintestCountedAlpha) give nothing, whatever colour they hide. Once `stop` is set, the rows left are skipped and nothing comes out.
 std::vector<PicturePixel> AreaAveragedPixels(const QImage& source, int target = PicturePixelTarget,
                                              const std::atomic<bool>* stop = nullptr);
 
 // Reads a picture file with Qt's image readers (PNG, JPEG, WebP, GIF, BMP, SVG, ...): a large
-// JPEG or still WebP is decoded straight at a reduced size (the WebP by libwebp itself), an
-// SVG drawn at DrawnSvgSide. A missing, empty, truncated or unreadable file, or a picture
-// with nothing opaque, gives a fault. Setting `stop` from another thread ends the reading
+// JPEG, still WebP or PNG is decoded straight at a reduced size (the WebP by libwebp, the PNG
+// by libpng, a row at a time), an SVG drawn at DrawnSvgSide from its own text alone (never
+// reading the files it names). A missing, empty, truncated or unreadable file, a picture
+// too large ("trop grande"), or one with nothing opaque, gives a fault. Setting `stop` from another thread ends the reading
 // soon after: the decoders are fed no more of the file, and the result is `stopped`.
 PictureForColours ReadPictureForColours(const QString& path, bool withShown = false,
                                         const std::atomic<bool>* stop = nullptr);

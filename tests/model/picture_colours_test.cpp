@@ -3,11 +3,14 @@
 #include "model/picture_colours.h"
 
 #include "model/colour_spaces.h"
+#include "model/composition_text.h"
 #include "model/contrast.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <random>
 #include <regex>
@@ -110,6 +113,112 @@ TEST(PictureColours, PaintedColoursComeBackInTheOrderOfTheirShares)
                 EXPECT_GT(nearest, previous) << c.name << ": " << CodeText(paint.colour) << " out of order";
             }
             previous = nearest;
+        }
+    }
+}
+
+struct Patch {
+    TPaletteEntry colour;
+    double x, y, width, height; // in pixels of the small picture, edges anywhere
+};
+
+// A 112 x 112 picture of flat patches on a ground, as the reader hands it over: a pixel
+// on a patch's edge is the mix, in linear light, of the patch and what lies under it, and
+// the ground is a little noisy (grain or compression), and shaded from its top colour to
+// its bottom one where they differ.
+std::vector<PicturePixel> Patches(const TPaletteEntry& ground, const std::vector<Patch>& patches,
+                                  std::optional<TPaletteEntry> bottom = std::nullopt)
+{
+    constexpr int Side = 112;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> grain(-3, 3);
+    std::vector<PicturePixel> pixels;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const double down = y / (Side - 1.0);
+            const TPaletteEntry under = bottom ? TPaletteEntry{int(ground.R + down * (bottom->R - ground.R)),
+                                                               int(ground.G + down * (bottom->G - ground.G)),
+                                                               int(ground.B + down * (bottom->B - ground.B))}
+                                               : ground;
+            LinearSrgb mix = ToLinear(FromBytes(under));
+            for (const Patch& patch : patches) {
+                const auto overlap = [](double from, double size, int at) {
+                    return std::clamp(std::min(from + size, at + 1.0) - std::max(from, double(at)), 0.0, 1.0);
+                };
+                const double cover = overlap(patch.x, patch.width, x) * overlap(patch.y, patch.height, y);
+                const LinearSrgb p = ToLinear(FromBytes(patch.colour));
+                mix = {mix.r + cover * (p.r - mix.r), mix.g + cover * (p.g - mix.g), mix.b + cover * (p.b - mix.b)};
+            }
+            TPaletteEntry c = ToBytes(FromLinear(mix));
+            const auto near = [&](int v) { return std::clamp(v + grain(random), 0, 255); };
+            pixels.push_back({{near(c.R), near(c.G), near(c.B)}, 1});
+        }
+    return pixels;
+}
+
+struct PatchCase {
+    const char* name;
+    TPaletteEntry ground;
+    std::vector<Patch> patches;
+    std::optional<TPaletteEntry> groundBottom = std::nullopt;
+};
+
+// Every patch, however small, comes back as one of the picture's colours within ΔE2000 5 of
+// its own: never averaged with a neighbour.
+TEST(PictureColours, SeparatePatchesEachComeBackNearTheirOwnColour)
+{
+    const std::vector<PatchCase> cases = {
+        {"red, green and blue on black",
+         {8, 8, 8},
+         {{{220, 30, 40}, 6.5, 6.5, 30, 45},
+          {{30, 170, 60}, 40.3, 6.5, 30, 45},
+          {{30, 60, 210}, 74.6, 6.5, 30, 45},
+          {{120, 15, 20}, 6.5, 60.2, 30, 45},
+          {{15, 80, 30}, 40.3, 60.2, 30, 45},
+          {{15, 25, 100}, 74.6, 60.2, 30, 45}}},
+        {"dark patches on white",
+         {250, 250, 250},
+         {{{110, 20, 30}, 10.5, 10.5, 40, 40}, {{20, 70, 35}, 60.5, 10.5, 40, 40}, {{60, 40, 20}, 10.5, 60.5, 40, 40}}},
+        // A red accent of 1.5 %, the rest in blues and greys near each other.
+        {"tiny saturated accent",
+         {200, 205, 215},
+         {{{40, 70, 130}, 0, 0, 112, 40},
+          {{90, 120, 170}, 0, 40, 112, 30},
+          {{130, 130, 135}, 0, 70, 56, 42},
+          {{230, 20, 40}, 98.2, 98.2, 13.7, 13.7}}},
+        {"many hues",
+         {255, 255, 255},
+         {{{230, 30, 30}, 4, 4, 20, 20},
+          {{240, 140, 20}, 30, 4, 20, 20},
+          {{240, 220, 30}, 56, 4, 20, 20},
+          {{60, 180, 60}, 82, 4, 20, 20},
+          {{20, 170, 170}, 4, 30, 20, 20},
+          {{40, 90, 220}, 30, 30, 20, 20},
+          {{130, 50, 200}, 56, 30, 20, 20},
+          {{230, 60, 160}, 82, 30, 20, 20},
+          {{40, 40, 40}, 4, 60, 104, 20}}},
+        // Patches, two of them dark, over a shaded ground that takes many clusters to follow.
+        {"patches over a shaded ground",
+         {250, 200, 120},
+         {{{200, 30, 40}, 8, 10, 22, 22},
+          {{110, 15, 20}, 34, 10, 22, 22},
+          {{30, 150, 60}, 60, 10, 22, 22},
+          {{15, 75, 30}, 86, 10, 22, 22},
+          {{30, 60, 200}, 8, 70, 22, 22},
+          {{15, 25, 95}, 34, 70, 22, 22},
+          {{230, 200, 30}, 60, 70, 22, 22},
+          {{120, 40, 150}, 86, 70, 22, 22},
+          {{240, 120, 160}, 8, 40, 18, 18},
+          {{20, 20, 20}, 34, 40, 18, 18}},
+         TPaletteEntry{60, 120, 200}},
+    };
+    for (const PatchCase& c : cases) {
+        const PictureColours found = QuantisePicture(Patches(c.ground, c.patches, c.groundBottom));
+        EXPECT_LE(found.colours.size(), PictureColourCount) << c.name;
+        for (const Patch& patch : c.patches) {
+            double nearest = 100;
+            for (const PictureColour& f : found.colours) nearest = std::min(nearest, DeltaE(f.colour, patch.colour));
+            EXPECT_LE(nearest, 5) << c.name << ": " << CodeText(patch.colour);
         }
     }
 }
@@ -222,20 +331,155 @@ TEST(PictureRoles, TheThreeColoursAreCharacteristicAndSpreadInHue)
                                   {{0, 0, 0}, 0.04}},
                                  false};
     const RoleProposal p = ProposeRoles(picture, 0);
-    EXPECT_EQ(EntryFromColourValue(p.roles[roDominante]), (TPaletteEntry{20, 60, 160}));
-    EXPECT_EQ(EntryFromColourValue(p.roles[roTonique]), (TPaletteEntry{240, 120, 10}));
-    // No third hue in the picture: one is turned from the dominante's, away from the other two.
+    // The blue is typo (the most used dark colour), so the orange is tonique, darkened as far
+    // as a button on white needs; dominante is a blue of its own.
+    const auto hueOf = [&](TRole role) { return SrgbToOkLch(FromBytes(EntryFromColourValue(p.roles[role]))).h; };
+    const double orange = SrgbToOkLch(FromBytes({240, 120, 10})).h, blue = SrgbToOkLch(FromBytes({20, 60, 160})).h;
+    EXPECT_EQ(EntryFromColourValue(p.roles[roTypo]), (TPaletteEntry{20, 60, 160}));
+    EXPECT_NEAR(hueOf(roTonique), orange, 5);
+    EXPECT_GE(ContrastRatio(EntryFromColourValue(p.roles[roTonique]), {255, 255, 255}), ProposedToniqueContrast);
+    EXPECT_NEAR(hueOf(roDominante), blue, 8);
+    // No third hue in the picture: one of the base colour's harmonies, away from the other two.
+    EXPECT_GE(p.troisiemeHarmony, 0);
     const double third = SrgbToOkLch(FromBytes(EntryFromColourValue(p.roles[roTroisieme]))).h;
     for (TRole role : {roDominante, roTonique}) {
         const double h = SrgbToOkLch(FromBytes(EntryFromColourValue(p.roles[role]))).h;
         EXPECT_GE(std::min(std::fabs(h - third), 360 - std::fabs(h - third)), 20) << role;
     }
     EXPECT_GT(Chroma(p.roles[roTroisieme]), GreyChroma);
-    EXPECT_EQ(p.base, NearestBaseColour({20, 60, 160}, 0));
+    // The base colour is the top-ranked colour's: a blue, the hue covering most.
+    const std::vector<std::size_t> ranked = RankPictureColours(picture);
+    ASSERT_EQ(ranked.size(), 2u);
+    EXPECT_LE(SrgbToOkLch(FromBytes(picture.colours[ranked[0]].colour)).h, 270);
+    EXPECT_GE(SrgbToOkLch(FromBytes(picture.colours[ranked[0]].colour)).h, 250);
+    EXPECT_EQ(p.base, NearestBaseColour(picture.colours[ranked[0]].colour, 0));
+}
 
-    // A small vivid colour weighs more than a larger dull one.
-    const PictureColours vivid{{{{255, 255, 255}, 0.6}, {{150, 130, 120}, 0.3}, {{230, 0, 40}, 0.1}}, false};
-    EXPECT_EQ(EntryFromColourValue(ProposeRoles(vivid, 0).roles[roDominante]), (TPaletteEntry{230, 0, 40}));
+TEST(PictureRoles, AVividColourThatCoversEnoughOutranksADullOneThatCoversMore)
+{
+    struct Case {
+        const char* name;
+        PictureColours picture;
+        TPaletteEntry top;
+    };
+    const std::vector<Case> cases = {
+        {"red over a dull taupe",
+         {{{{255, 255, 255}, 0.6}, {{150, 130, 120}, 0.3}, {{230, 0, 40}, 0.1}}, false},
+         {230, 0, 40}},
+        {"green over a dull olive",
+         {{{{240, 240, 235}, 0.4}, {{120, 115, 90}, 0.4}, {{40, 170, 70}, 0.15}, {{20, 20, 20}, 0.05}}, false},
+         {40, 170, 70}},
+        // Too small to lead (half a percent): the dull colour that covers the picture does.
+        {"a speck of red",
+         {{{{150, 130, 120}, 0.6}, {{250, 250, 250}, 0.395}, {{230, 0, 40}, 0.005}}, false},
+         {150, 130, 120}},
+        // Too small to rank at all, dull or vivid.
+        {"specks", {{{{150, 130, 120}, 0.99}, {{90, 120, 110}, 0.006}, {{230, 0, 40}, 0.004}}, false}, {150, 130, 120}},
+        // Two shades of one blue add up against a single vivid orange of a larger share.
+        {"shades of one hue count together",
+         {{{{250, 250, 250}, 0.4}, {{240, 130, 20}, 0.24}, {{30, 80, 180}, 0.18}, {{50, 100, 200}, 0.18}}, false},
+         {30, 80, 180}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::size_t> ranked = RankPictureColours(c.picture);
+        ASSERT_FALSE(ranked.empty()) << c.name;
+        EXPECT_EQ(c.picture.colours[ranked[0]].colour, c.top) << c.name;
+        EXPECT_EQ(ProposeRoles(c.picture, 0).base, NearestBaseColour(c.top, 0)) << c.name;
+        for (std::size_t i : ranked) EXPECT_GT(Chroma(c.picture.colours[i].colour), GreyChroma) << c.name;
+    }
+    EXPECT_TRUE(RankPictureColours({{{{0, 0, 0}, 0.5}, {{128, 128, 128}, 0.5}}, true}).empty());
+    EXPECT_EQ(RankPictureColours(cases[2].picture).size(), 2u) << "a vivid speck of half a percent ranks";
+    EXPECT_EQ(RankPictureColours(cases[3].picture).size(), 1u) << "smaller specks do not";
+}
+
+// What every proposal keeps to: five roles that work as a page.
+void ExpectAPage(const RoleProposal& p, const std::string& name)
+{
+    const auto entry = [&](TRole role) { return EntryFromColourValue(p.roles[role]); };
+    for (TRole x : CompositionRoleOrder)
+        for (TRole y : CompositionRoleOrder)
+            if (x < y) {
+                EXPECT_GE(DeltaE(entry(x), entry(y)), 10) << name << ": roles " << x << " and " << y << ", "
+                                                          << CodeText(entry(x)) << " and " << CodeText(entry(y));
+            }
+    EXPECT_GE(ContrastRatio(entry(roTypo), entry(roFond)), ProposedTypoContrast) << name;
+    EXPECT_GE(ContrastRatio(entry(roTonique), entry(roFond)), ProposedToniqueContrast) << name;
+}
+
+struct PageCase {
+    const char* name;
+    std::vector<PicturePixel> pixels;
+    bool allGrey; // every role a grey
+    bool harmony; // troisième from a harmony of the base colour (no third hue)
+};
+
+TEST(PictureRoles, EveryPictureGivesFiveDistinctRolesThatWorkAsAPage)
+{
+    const auto flat = [](TPaletteEntry c) { return std::vector<PicturePixel>(400, PicturePixel{c, 1}); };
+    std::vector<PicturePixel> greys, dark, transparentIcon;
+    for (int x = 0; x < 112; ++x)
+        for (int y = 0; y < 112; ++y) {
+            const int v = x * 255 / 111;
+            greys.push_back({{v, v, v}, 1});
+            // A dark photograph: a night sky from near black to deep blue, with a blue and a
+            // red light.
+            const bool blueLight = std::hypot(x - 30, y - 30) < 8;
+            const bool redLight = std::hypot(x - 80, y - 60) < 7;
+            const int shade = y / 8;
+            dark.push_back({blueLight  ? TPaletteEntry{40, 110, 230}
+                            : redLight ? TPaletteEntry{220, 40, 30}
+                                       : TPaletteEntry{8 + shade / 2, 10 + shade / 2, 14 + shade},
+                            1});
+        }
+    // An icon: a mid blue disc with a lighter ring; its transparent ground gives no pixels.
+    for (int x = 0; x < 112; ++x)
+        for (int y = 0; y < 112; ++y) {
+            const double r = std::hypot(x - 56, y - 56);
+            if (r < 40)
+                transparentIcon.push_back({r < 30 ? TPaletteEntry{60, 110, 200} : TPaletteEntry{120, 160, 230}, 1});
+        }
+    const std::vector<PageCase> cases = {
+        {"greyscale", greys, true, true},
+        {"all black", flat({0, 0, 0}), true, true},
+        {"all white", flat({255, 255, 255}), true, true},
+        {"one flat colour", flat({200, 90, 90}), false, true},
+        {"one dark colour", flat({20, 40, 110}), false, true},
+        {"transparent icon", transparentIcon, false, true},
+        {"dark photograph", dark, false, true},
+        {"logo", Painted({{{255, 255, 255}, 0.5}, {{20, 40, 110}, 0.3}, {{240, 130, 20}, 0.2}}, 0), false, true},
+        {"red, green and blue patches",
+         Patches({8, 8, 8}, {{{220, 30, 40}, 6.5, 6.5, 30, 45},
+                             {{30, 170, 60}, 40.3, 6.5, 30, 45},
+                             {{30, 60, 210}, 74.6, 6.5, 30, 45}}),
+         false, false},
+    };
+    for (const PageCase& c : cases) {
+        const PictureColours colours = QuantisePicture(c.pixels);
+        const RoleProposal p = ProposeRoles(colours, 200);
+        const std::string name = std::string(c.name) + " " + PictureColoursJson(colours, p);
+        ExpectAPage(p, name);
+        EXPECT_EQ(p.troisiemeHarmony >= 0, c.harmony) << name;
+        for (TRole role : CompositionRoleOrder)
+            if (c.allGrey) {
+                EXPECT_LE(Chroma(p.roles[role]), GreyChroma) << c.name << ": role " << role;
+            }
+        if (c.allGrey) {
+            EXPECT_EQ(p.base.saturation, 0) << c.name;
+        }
+        // Tonique is the most vivid ranked colour that stands out from fond (and is not typo),
+        // where there is one.
+        const std::vector<std::size_t> ranked = RankPictureColours(colours);
+        const TPaletteEntry fond = EntryFromColourValue(p.roles[roFond]);
+        const TPaletteEntry typo = EntryFromColourValue(p.roles[roTypo]);
+        double vivid = 0;
+        for (std::size_t i : ranked)
+            if (const TPaletteEntry colour = colours.colours[i].colour;
+                ContrastRatio(colour, fond) >= ProposedToniqueContrast && DeltaE(colour, typo) >= 10)
+                vivid = std::max(vivid, Chroma(colour));
+        if (vivid > 0) {
+            EXPECT_NEAR(Chroma(p.roles[roTonique]), vivid, 1e-9) << name;
+        }
+    }
 }
 
 TEST(PictureRoles, TheJsonListsTheColoursWithSharesSummingToOne)
@@ -250,7 +494,7 @@ TEST(PictureRoles, TheJsonListsTheColoursWithSharesSummingToOne)
         R"("troisieme": "#[0-9A-F]{6}", "typo": "#[0-9A-F]{6}"\}\})");
     EXPECT_TRUE(std::regex_match(json, shape)) << json;
     EXPECT_NE(json.find("{\"hex\": \"#FFFFFF\", \"share\": 0.333"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"dominante\": \"#C80000\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"tonique\": \"#C80000\""), std::string::npos) << json;
     int sum = 0;
     const std::regex share(R"("share": ([01])\.([0-9]{4}))");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), share); it != std::sregex_iterator(); ++it)

@@ -5,15 +5,19 @@
 #include "model/picture_colours.h"
 #include "pictures/picture_pixels.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <atomic>
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -98,11 +102,13 @@ TEST(PicturePixels, TransparentPixelsCountForNothingWhateverTheyHide)
             const double r = std::hypot(x - 150.0, y - 150.0);
             const int alpha = r < 100 ? 255 : r < 104 ? int(255 * (104 - r) / 4) : 0;
             const QRgb noise = random() & 0xFFFFFF;
-            logo.setPixel(x, y, alpha == 0 ? noise : qRgba(200, 30, 60, alpha));
+            // Around the logo, a haze of green barely there (alpha 6 to 20): nearly transparent.
+            const QRgb haze = qRgba(0, 255, 0, 6 + int(random() % 15));
+            logo.setPixel(x, y, alpha == 0 ? (r < 130 ? haze : noise) : qRgba(200, 30, 60, alpha));
         }
     const std::vector<PicturePixel> pixels = AreaAveragedPixels(logo);
     const double scale = PicturePixelTarget / (300.0 * 300.0);
-    EXPECT_NEAR(TotalWeight(pixels), 3.14159 * 102 * 102 * scale, 3.14159 * 102 * 102 * scale * 0.02);
+    EXPECT_NEAR(TotalWeight(pixels), 3.14159 * 102 * 102 * scale, 3.14159 * 102 * 102 * scale * 0.03);
     const PictureColours found = QuantisePicture(pixels);
     ASSERT_EQ(found.colours.size(), 1u);
     EXPECT_EQ(found.colours[0].colour, (TPaletteEntry{200, 30, 60}));
@@ -205,7 +211,7 @@ TEST(PicturePixels, AStopSetEndsTheReadingOfEveryKindOfPicture)
     QTemporaryDir dir;
     const QImage large = Bands(Logo, 1600, 1200);
     const std::atomic<bool> stop = true;
-    for (const char* name : {"large.jpg", "large.webp", "small.png"}) {
+    for (const char* name : {"large.jpg", "large.webp", "large.png", "small.png"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(QImageWriter(path).write(name[0] == 's' ? Bands(Logo, 40, 30) : large)) << name;
         const PictureForColours read = ReadPictureForColours(path, true, &stop);
@@ -267,6 +273,166 @@ TEST(PicturePixels, FilesThatAreNoPictureGiveOneFrenchLine)
         EXPECT_TRUE(read.pixels.empty()) << c.path.toStdString();
         EXPECT_NE(read.fault.toStdString().find(c.words), std::string::npos) << read.fault.toStdString();
         EXPECT_FALSE(read.fault.contains('\n'));
+    }
+}
+
+// A PNG file written here a row at a time (the whole picture would not fit the test's
+// memory): vertical bands of the logo's colours, deflated fast. `interlaced` only marks
+// the header, for the pictures refused before any row is read.
+void WriteBandsPng(const QString& path, int width, int height, bool interlaced = false, int rows = -1)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        QByteArray bytes;
+        for (int shift : {24, 16, 8, 0}) bytes.append(char((data.size() >> shift) & 0xFF));
+        const QByteArray typed = QByteArray(type) + data;
+        bytes += typed;
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()));
+        for (int shift : {24, 16, 8, 0}) bytes.append(char((crc >> shift) & 0xFF));
+        file.write(bytes);
+    };
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    for (std::uint32_t v : {std::uint32_t(width), std::uint32_t(height)})
+        for (int shift : {24, 16, 8, 0}) header.append(char((v >> shift) & 0xFF));
+    for (int byte : {8, 2, 0, 0, interlaced ? 1 : 0}) header.append(char(byte));
+    chunk("IHDR", header);
+    QByteArray row(1 + 3 * width, 0);
+    for (int x = 0; x < width; ++x) {
+        const QColor c = x < width / 2 ? Logo[0].colour : x < width * 8 / 10 ? Logo[1].colour : Logo[2].colour;
+        row[1 + 3 * x] = char(c.red()), row[2 + 3 * x] = char(c.green()), row[3 + 3 * x] = char(c.blue());
+    }
+    z_stream stream{};
+    deflateInit(&stream, 1);
+    QByteArray out(1 << 20, 0);
+    const auto flush = [&](int mode) {
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, mode);
+            const qsizetype made = out.size() - qsizetype(stream.avail_out);
+            if (made > 0) chunk("IDAT", out.left(made));
+        } while (stream.avail_out == 0);
+    };
+    for (int y = 0; y < (rows < 0 ? height : rows); ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = uInt(row.size());
+        flush(Z_NO_FLUSH);
+    }
+    if (rows < 0) {
+        flush(Z_FINISH);
+        chunk("IEND", {});
+    }
+    deflateEnd(&stream);
+}
+
+TEST(PicturePixels, ALargePngIsReadAtTheReducedSize)
+{
+    QTemporaryDir dir;
+    // 64 megapixels: 256 MB once decoded whole, which Qt's reader refuses.
+    const QString large = dir.filePath("large.png");
+    WriteBandsPng(large, 8000, 8000);
+    const PictureForColours read = ReadPictureForColours(large, true);
+    ASSERT_TRUE(read.fault.isEmpty()) << read.fault.toStdString();
+    EXPECT_NEAR(static_cast<double>(read.pixels.size()), PicturePixelTarget, PicturePixelTarget * 0.02);
+    ExpectLogoColours(read.pixels, "64-megapixel PNG");
+    EXPECT_EQ(std::max(read.shown.width(), read.shown.height()), ShownSide);
+
+    // Cut short, it is no picture.
+    const QString cut = dir.filePath("cut.png");
+    WriteBandsPng(cut, 3000, 2000, false, 1000);
+    EXPECT_NE(ReadPictureForColours(cut).fault.toStdString().find("tronqué"), std::string::npos);
+}
+
+TEST(PicturePixels, APictureRefusedForItsSizeSaysHowLargeItIs)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        int width, height;
+        bool interlaced;
+        const char* line;
+    };
+    // Only the header is read: the sizes are refused before any row.
+    const std::vector<Case> cases = {
+        {"huge.png", 30000, 20000, false, "« huge.png » est trop grande\u00A0: 600 mégapixels, au plus 500."},
+        // Interlaced, it would be decoded whole.
+        {"interlaced.png", 7000, 5000, true, "« interlaced.png » est trop grande\u00A0: 35 mégapixels, au plus 32."},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        WriteBandsPng(path, c.width, c.height, c.interlaced, 1);
+        const PictureForColours read = ReadPictureForColours(path);
+        EXPECT_TRUE(read.pixels.empty()) << c.name;
+        EXPECT_TRUE(read.fault.endsWith(QString::fromUtf8(c.line))) << read.fault.toStdString();
+    }
+}
+
+TEST(PicturePixels, AnSvgNeverReadsOtherFiles)
+{
+    QTemporaryDir dir;
+    // A red picture beside the SVG, named in every way an <image> can name it.
+    const QString red = dir.filePath("red.png");
+    QImage redPicture(40, 40, QImage::Format_RGB32);
+    redPicture.fill(QColor(230, 10, 20));
+    ASSERT_TRUE(redPicture.save(red));
+    QByteArray inline_ = "data:image/png;base64,";
+    {
+        QImage green(4, 4, QImage::Format_RGB32);
+        green.fill(QColor(20, 200, 40));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        green.save(&buffer, "PNG");
+        inline_ += png.toBase64();
+    }
+    const auto svg = [](const QByteArray& image) {
+        return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\">"
+               "<rect width=\"100\" height=\"100\" fill=\"#1E3C8C\"/>" +
+               image + "</svg>";
+    };
+    struct Case {
+        const char* name;
+        QByteArray image;
+        bool green; // an inline picture, drawn
+    };
+    const std::vector<Case> cases = {
+        {"relative.svg", "<image href=\"red.png\" x=\"0\" y=\"0\" width=\"60\" height=\"100\"/>", false},
+        {"xlink.svg", "<image xlink:href=\"red.png\" x=\"0\" y=\"0\" width=\"60\" height=\"100\"/>", false},
+        {"absolute.svg",
+         "<image xlink:href=\"" + QUrl::fromLocalFile(red).toEncoded() + "\" width=\"60\" height=\"100\"/>", false},
+        {"nested.svg", "<g><g><image xlink:href=\"" + red.toUtf8() + "\" width=\"60\" height=\"100\"/></g></g>", false},
+        {"inline.svg", "<image xlink:href=\"" + inline_ + "\" width=\"60\" height=\"100\"/>", true},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(svg(c.image));
+        file.close();
+        // The same picture compressed, as .svgz.
+        const QString compressed = path + "z";
+        gzFile gz = gzopen(compressed.toLocal8Bit().constData(), "wb");
+        ASSERT_NE(gz, nullptr);
+        const QByteArray text = svg(c.image);
+        gzwrite(gz, text.constData(), unsigned(text.size()));
+        gzclose(gz);
+        for (const QString& picture : {path, compressed}) {
+            const PictureForColours read = ReadPictureForColours(picture);
+            ASSERT_TRUE(read.fault.isEmpty()) << read.fault.toStdString();
+            const PictureColours found = QuantisePicture(read.pixels);
+            bool red = false, green = false, blue = false;
+            for (const PictureColour& f : found.colours) {
+                red = red || DeltaE(f.colour, {230, 10, 20}) < 10;
+                green = green || DeltaE(f.colour, {20, 200, 40}) < 10;
+                blue = blue || DeltaE(f.colour, {30, 60, 140}) < 2;
+            }
+            EXPECT_FALSE(red) << picture.toStdString() << ": the file beside it was read";
+            EXPECT_EQ(green, c.green) << picture.toStdString();
+            EXPECT_TRUE(blue) << picture.toStdString();
+        }
     }
 }
 

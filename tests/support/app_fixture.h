@@ -16,6 +16,7 @@
 #include "widgets/track_bar.h"
 #include "widgets/up_down.h"
 #include "support/deadline.h"
+#include "support/menu_entries.h"
 
 #include <QComboBox>
 #include <QTest>

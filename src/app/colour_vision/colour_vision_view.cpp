@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colour_vision/colour_vision_view.h"
 
+#include "app/commands/command_list.h"
 #include "app/shared/window_routines.h"
 #include "pictures/mockup_as_seen.h"
 #include "pictures/preview.h"
@@ -10,9 +11,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMenu>
 
-ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview, QMenu* previewMenu)
+ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview)
     : QObject(routines.window()), routines(routines), preview(preview)
 {
     auto* group = new QActionGroup(this);
@@ -25,7 +25,11 @@ ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview, QMe
     QAction* darkAction = group->addAction(QStringLiteral("Variante sombre"));
     darkAction->setCheckable(true);
     connect(darkAction, &QAction::triggered, this, &ColourVisionView::showDarkVariant);
-    previewMenu->addActions(group->actions());
+    CommandList& commands = CommandListOf(*routines.window());
+    for (QAction* action : group->actions())
+        commands.add({action, CommandGroup::View,
+                      QStringLiteral("vision des couleurs daltonisme simulation aperçu accessibilité thème sombre"),
+                      QStringLiteral("Vision"), PreviewMenu});
     routines.afterPreviewRender(this, [this] { showPreviewAsSeen(); });
 }
 

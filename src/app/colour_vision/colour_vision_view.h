@@ -6,17 +6,16 @@
 #include <QImage>
 #include <QObject>
 
-class QMenu;
 class Image;
 class WindowRoutines;
 
-// The preview as a visitor with a colour-vision deficiency sees it, chosen among checkable
-// entries of the preview's right-button menu. Only what the preview shows changes: its
+// The preview as a visitor with a colour-vision deficiency sees it, chosen among the checkable
+// entries of "Vision" (in the preview's right-button menu and the main menu). Only what the preview shows changes: its
 // picture, the role colours and all that is made from them stay as they are.
 class ColourVisionView : public QObject {
     Q_OBJECT
 public:
-    ColourVisionView(WindowRoutines& routines, Image* preview, QMenu* previewMenu);
+    ColourVisionView(WindowRoutines& routines, Image* preview);
 
     ColourVision vision() const { return current; }
     void setVision(ColourVision vision);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/contrast/contrast_correction.h"
 
+#include "app/commands/command_list.h"
 #include "app/recent/recent_compositions.h"
 #include "app/shared/user_questions.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "model/contrast_fix.h"
 #include "pictures/mockup_contrast.h"
@@ -21,6 +21,8 @@ std::vector<JudgedPair> JudgedNow(const WindowRoutines& routines)
 
 bool Fails(const JudgedPair& judged) { return judged.level == ContrastLevel::Insufficient; }
 
+const QString ContrastWords = QStringLiteral("contraste lisibilité accessibilité wcag texte fond");
+
 } // namespace
 
 QString PairName(const ContrastPair& pair)
@@ -31,15 +33,19 @@ QString PairName(const ContrastPair& pair)
 
 ContrastCorrectionCommand::ContrastCorrectionCommand(WindowRoutines& routines, QMenu* previewMenu)
     : QObject(routines.window()), routines(routines), questions(routines.questions()),
-      correctAll(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::Key_K),
-                                 QStringLiteral("Corriger les contrastes"))),
-      pairs(new QMenu(QStringLiteral("Corriger une paire"), previewMenu))
+      correctAll(AddCommand(routines.window(), {QStringLiteral("Corriger les contrastes"),
+                                                QKeySequence(Qt::CTRL | Qt::Key_K),
+                                                CommandGroup::Colours,
+                                                ContrastWords,
+                                                {},
+                                                PreviewMenu})),
+      pairs(new QMenu(QStringLiteral("Corriger une paire"), routines.window()))
 {
     connect(correctAll, &QAction::triggered, this, &ContrastCorrectionCommand::CorrectAll);
-    previewMenu->addSeparator();
-    previewMenu->addAction(correctAll);
-    previewMenu->addMenu(pairs);
+    CommandListOf(*routines.window()).add({pairs->menuAction(), CommandGroup::Colours, ContrastWords, {}, PreviewMenu});
+    // The failing pairs are listed afresh as the preview's menu or the list opens.
     connect(previewMenu, &QMenu::aboutToShow, this, &ContrastCorrectionCommand::ListFailingPairs);
+    connect(pairs, &QMenu::aboutToShow, this, &ContrastCorrectionCommand::ListFailingPairs);
     ListFailingPairs();
 }
 
@@ -51,7 +57,8 @@ void ContrastCorrectionCommand::ListFailingPairs()
         const ContrastPair pair = judged.pair;
         connect(pairs->addAction(PairName(pair)), &QAction::triggered, this, [this, pair] { CorrectPair(pair); });
     }
-    pairs->setEnabled(!pairs->isEmpty());
+    // The list stays open to the menus, which may show it before a change makes a pair fail.
+    if (pairs->isEmpty()) pairs->addAction(QStringLiteral("Aucune paire à corriger"))->setEnabled(false);
 }
 
 void ContrastCorrectionCommand::CorrectAll()

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/drag_drop_paste/colour_paste_command.h"
 
+#include "app/commands/command_list.h"
 #include "app/shared/window_routines.h"
-#include "app/shared/window_action.h"
 #include "model/colour_code.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QMimeData>
 
-ColourPasteCommand::ColourPasteCommand(WindowRoutines& routines, QMenu* codeGridMenu)
-    : QObject(routines.window()), routines(routines)
+ColourPasteCommand::ColourPasteCommand(WindowRoutines& routines) : QObject(routines.window()), routines(routines)
 {
-    QAction* action =
-        AddWindowAction(routines.window(), QKeySequence::Paste, QStringLiteral("Coller une couleur de base"));
+    QAction* action = AddCommand(routines.window(), {QStringLiteral("Coller une couleur de base"),
+                                                     QKeySequence::Paste,
+                                                     CommandGroup::Edit,
+                                                     QStringLiteral("presse-papier code"),
+                                                     {},
+                                                     CodeGridMenu});
     connect(action, &QAction::triggered, this, &ColourPasteCommand::paste);
-    codeGridMenu->addAction(action);
 }
 
 void ColourPasteCommand::paste()

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QMenu;
 class WindowRoutines;
 
 // "Coller une couleur de base": a code copied elsewhere, in any notation the colour reader
@@ -16,7 +15,7 @@ class WindowRoutines;
 class ColourPasteCommand : public QObject {
     Q_OBJECT
 public:
-    ColourPasteCommand(WindowRoutines& routines, QMenu* codeGridMenu);
+    explicit ColourPasteCommand(WindowRoutines& routines);
 
     void paste();
     // Where an image on the clipboard goes (the picture's colours); unset, it is refused.

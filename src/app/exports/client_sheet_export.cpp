@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/client_sheet_export.h"
 
+#include "app/commands/command_list.h"
 #include "app/exports/client_names.h"
 #include "app/exports/colour_export_menus.h"
 #include "app/shared/file_dialog.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "pictures/client_sheet.h"
 
@@ -14,14 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 
-ClientSheetExport::ClientSheetExport(WindowRoutines& routines, ColourExportMenus& exports, const QList<QMenu*>& menus)
+ClientSheetExport::ClientSheetExport(WindowRoutines& routines, ColourExportMenus& exports)
     : QObject(routines.window()), routines(routines), exports(exports), settingsFile(ClientNamesSettingsFile())
 {
-    exportAction = AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                                   QStringLiteral("Exporter la fiche client…"));
-    AppendAfterSeparator(exportAction, menus);
+    exportAction = AddCommand(routines.window(), {QStringLiteral("Exporter la fiche client…"),
+                                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                                                  CommandGroup::File,
+                                                  QStringLiteral("pdf client document présentation"),
+                                                  {},
+                                                  PreviewMenu | CodeGridMenu});
     connect(exportAction, &QAction::triggered, this, &ClientSheetExport::exportSheet);
 }
 

@@ -8,7 +8,6 @@ class ColourExportMenus;
 class QAction;
 class QFileDialog;
 class QLineEdit;
-class QMenu;
 class QLocale;
 class WindowRoutines;
 
@@ -20,8 +19,8 @@ class WindowRoutines;
 class ClientSheetExport : public QObject {
     Q_OBJECT
 public:
-    // Written through `exports`, which asks where and writes safely; listed in `menus`.
-    ClientSheetExport(WindowRoutines& routines, ColourExportMenus& exports, const QList<QMenu*>& menus);
+    // Written through `exports`, which asks where and writes safely.
+    ClientSheetExport(WindowRoutines& routines, ColourExportMenus& exports);
 
     QAction* action() const { return exportAction; }
 

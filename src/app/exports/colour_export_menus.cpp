@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/colour_export_menus.h"
 
+#include "app/commands/command_list.h"
 #include "app/files/composition_files.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QFileInfo>
-#include <QMenu>
 
 #include <functional>
 
@@ -50,11 +50,11 @@ QString ExportSaveName(const QString& chosen, const QString& suffix)
 
 } // namespace
 
-ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMenu, QMenu* compositionMenu)
-    : QObject(routines.window()), routines(routines)
+ColourExportMenus::ColourExportMenus(WindowRoutines& routines) : QObject(routines.window()), routines(routines)
 {
     struct Source {
-        QMenu* menu;
+        const char* submenu; // in the main menu and the right-button menu `menu`
+        CommandMenu menu;
         const char* fileName; // the name the dialog suggests, before its suffix
         std::function<std::string()> title;
         std::function<std::vector<NamedColour>()> colours;
@@ -62,7 +62,8 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
                                                          // colours and scales; none for the palette
     };
     const Source sources[] = {
-        {paletteMenu,
+        {"Exporter la palette",
+         CodeGridMenu,
          "palette",
          [r = &routines] {
              const BaseColour base = r->baseColour();
@@ -70,7 +71,8 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
          },
          [r = &routines] { return PaletteNamedColours(r->palette()); },
          {}},
-        {compositionMenu, "composition", [r = &routines] { return CompositionExportTitle(r->roleColours()); },
+        {"Exporter la composition", PreviewMenu, "composition",
+         [r = &routines] { return CompositionExportTitle(r->roleColours()); },
          [r = &routines] { return CompositionNamedColours(r->roleColours()); },
          [r = &routines] {
              return CompositionShades(r->roleColours(), MockupDarkVariant(r->roleColours(), r->templates()));
@@ -83,23 +85,29 @@ ColourExportMenus::ColourExportMenus(WindowRoutines& routines, QMenu* paletteMen
         };
     };
     for (const Source& source : sources) {
-        source.menu->addSeparator();
+        const auto add = [&source, window = routines.window()](const char* text) {
+            return AddCommand(window, {QString::fromUtf8(text),
+                                       {},
+                                       CommandGroup::File,
+                                       QStringLiteral("exporter fichier couleurs ") + QLatin1String(source.fileName),
+                                       QString::fromUtf8(source.submenu),
+                                       source.menu});
+        };
         for (const ExportFormat& format : ExportFormats) {
             const auto text = textOf(format, source);
-            connect(source.menu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
-                    [this, text, &format, name = source.fileName] {
-                        // Titled and named as the web page's export is: the entry without its dots.
-                        QString title = QString::fromUtf8(format.saveText);
-                        title.chop(1);
-                        dialog()->setWindowTitle(title);
-                        dialog()->selectFile(QLatin1String(name) + QLatin1String(format.suffix));
-                        exportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
-                    });
+            connect(add(format.saveText), &QAction::triggered, this, [this, text, &format, name = source.fileName] {
+                // Titled and named as the web page's export is: the entry without its dots.
+                QString title = QString::fromUtf8(format.saveText);
+                title.chop(1);
+                dialog()->setWindowTitle(title);
+                dialog()->selectFile(QLatin1String(name) + QLatin1String(format.suffix));
+                exportFile(format.filter, format.suffix, [&text] { return QByteArray::fromStdString(text()); });
+            });
         }
         for (const ExportFormat& format : ExportFormats) {
             if (!format.copyText) continue;
             const auto text = textOf(format, source);
-            connect(source.menu->addAction(QString::fromUtf8(format.copyText)), &QAction::triggered, this,
+            connect(add(format.copyText), &QAction::triggered, this,
                     [text] { QGuiApplication::clipboard()->setText(QString::fromStdString(text())); });
         }
     }

@@ -6,16 +6,15 @@
 #include <functional>
 
 class QFileDialog;
-class QMenu;
 class WindowRoutines;
 
-// The palette (from the code grid's menu) and the composition (from the preview's menu)
-// exported for other tools: CSS, GIMP palette, design tokens and Adobe swatch exchange, to
+// The palette ("Exporter la palette", also in the code grid's menu) and the composition
+// ("Exporter la composition", also in the preview's menu) exported for other tools: CSS, GIMP palette, design tokens and Adobe swatch exchange, to
 // a file chosen in a save dialog of their own, or as text to the clipboard.
 class ColourExportMenus : public QObject {
     Q_OBJECT
 public:
-    ColourExportMenus(WindowRoutines& routines, QMenu* paletteMenu, QMenu* compositionMenu);
+    explicit ColourExportMenus(WindowRoutines& routines);
 
     QFileDialog* dialog(); // made on first use, shown again with the last folder
     // Asks for a file of `filter` in the export dialog, or in `own` where an export has a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/developer_exports.h"
 
+#include "app/commands/command_list.h"
 #include "app/exports/colour_export_menus.h"
 #include "app/files/composition_files.h"
 #include "app/shared/file_dialog.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 
 #include <cerrno>
 
@@ -63,20 +63,25 @@ std::optional<QString> WriteFolderFiles(const QString& folder, const std::vector
     return std::nullopt;
 }
 
-DeveloperExports::DeveloperExports(WindowRoutines& routines, ColourExportMenus& exports, UserQuestions& questions,
-                                   QMenu* compositionMenu)
+DeveloperExports::DeveloperExports(WindowRoutines& routines, ColourExportMenus& exports, UserQuestions& questions)
     : QObject(routines.window()), routines(routines), questions(questions)
 {
-    compositionMenu->addSeparator();
+    const auto add = [window = routines.window()](const char* text) {
+        return AddCommand(window, {QString::fromUtf8(text),
+                                   {},
+                                   CommandGroup::File,
+                                   QStringLiteral("exporter fichier développeur code composition sombre nuances"),
+                                   QStringLiteral("Exporter la composition"),
+                                   PreviewMenu});
+    };
     for (const TextFormat& format : TextFormats)
-        connect(compositionMenu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
-                [this, &format, exports = &exports] {
-                    exports->exportFile(format.filter, format.suffix, [this, &format] {
-                        return QByteArray::fromStdString(format.write(WindowCompositionShades(this->routines)));
-                    });
-                });
+        connect(add(format.saveText), &QAction::triggered, this, [this, &format, exports = &exports] {
+            exports->exportFile(format.filter, format.suffix, [this, &format] {
+                return QByteArray::fromStdString(format.write(WindowCompositionShades(this->routines)));
+            });
+        });
     for (const FolderFormat& format : FolderFormats)
-        connect(compositionMenu->addAction(QString::fromUtf8(format.saveText)), &QAction::triggered, this,
+        connect(add(format.saveText), &QAction::triggered, this,
                 [this, &format] { exportFolder(format.write(WindowCompositionShades(this->routines))); });
 }
 

@@ -11,19 +11,17 @@
 
 class ColourExportMenus;
 class QFileDialog;
-class QMenu;
 class WindowRoutines;
 struct UserQuestions;
 
-// The composition for front-end and app builds, from the preview's menu: CSS with light and
+// The composition for front-end and app builds, in "Exporter la composition": CSS with light and
 // dark colours and the steps, a Tailwind CSS theme, a Sass partial and design tokens with the
 // steps and the dark variant, each to a file; Android resources and an asset catalog, each
 // into a folder chosen in a dialog of its own.
 class DeveloperExports : public QObject {
     Q_OBJECT
 public:
-    DeveloperExports(WindowRoutines& routines, ColourExportMenus& exports, UserQuestions& questions,
-                     QMenu* compositionMenu);
+    DeveloperExports(WindowRoutines& routines, ColourExportMenus& exports, UserQuestions& questions);
 
     QFileDialog* folderDialog(); // made on first use
 

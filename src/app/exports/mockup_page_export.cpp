@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/mockup_page_export.h"
 
+#include "app/commands/command_list.h"
 #include "app/files/composition_files.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/globals.h"
 #include "app/shared/user_questions.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "model/mockup_page.h"
 #include "pictures/mockup_contrast.h"
@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace {
 
@@ -27,13 +26,15 @@ QString PageSaveName(const QString& chosen)
 
 } // namespace
 
-MockupPageExport::MockupPageExport(WindowRoutines& routines, const QList<QMenu*>& menus)
+MockupPageExport::MockupPageExport(WindowRoutines& routines)
     : QObject(routines.window()), routines(routines),
-      exportAction(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
-                                   QStringLiteral("Exporter la maquette en HTML…")))
+      exportAction(AddCommand(routines.window(), {QStringLiteral("Exporter la maquette en HTML…"),
+                                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+                                                  CommandGroup::File,
+                                                  QStringLiteral("page web html navigateur"),
+                                                  {},
+                                                  PreviewMenu | CodeGridMenu}))
 {
-    // After the colour lists, with the other hand-overs of the whole page.
-    AppendAfterSeparator(exportAction, menus);
     connect(exportAction, &QAction::triggered, this, &MockupPageExport::exportPage);
 }
 

@@ -5,7 +5,6 @@
 
 class QAction;
 class QFileDialog;
-class QMenu;
 class WindowRoutines;
 
 // "Exporter la maquette en HTML…": the composition's mock-up written as a web page
@@ -15,7 +14,7 @@ class WindowRoutines;
 class MockupPageExport : public QObject {
     Q_OBJECT
 public:
-    MockupPageExport(WindowRoutines& routines, const QList<QMenu*>& menus);
+    explicit MockupPageExport(WindowRoutines& routines);
 
     QAction* action() const { return exportAction; }
 

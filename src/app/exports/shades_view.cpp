@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exports/shades_view.h"
 
+#include "app/commands/command_list.h"
 #include "app/drag_drop_paste/colour_drags.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "model/colour_scales.h"
 #include "pictures/entry_colours.h"
@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -83,12 +82,15 @@ private:
 
 } // namespace
 
-ShadesView::ShadesView(WindowRoutines& routines, const QList<QMenu*>& menus)
+ShadesView::ShadesView(WindowRoutines& routines)
     : QObject(routines.window()), startDrag(&StartColourDrag), routines(routines),
-      openAction(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-                                 QStringLiteral("Nuances…")))
+      openAction(AddCommand(routines.window(), {QStringLiteral("Nuances…"),
+                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                                                CommandGroup::View,
+                                                QStringLiteral("échelle teintes dégradé clair foncé 50 950"),
+                                                {},
+                                                PreviewMenu | CodeGridMenu}))
 {
-    AppendAfterSeparator(openAction, menus);
     connect(openAction, &QAction::triggered, this, &ShadesView::open);
 }
 

@@ -7,7 +7,6 @@
 
 class QAction;
 class QDialog;
-class QMenu;
 class QMimeData;
 class QWidget;
 class WindowRoutines;
@@ -21,7 +20,7 @@ class WindowRoutines;
 class ShadesView : public QObject {
     Q_OBJECT
 public:
-    ShadesView(WindowRoutines& routines, const QList<QMenu*>& menus);
+    explicit ShadesView(WindowRoutines& routines);
 
     QAction* action() const { return openAction; }
     QDialog* view() const { return dialog; } // none until first opened

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/extraction/picture_extraction.h"
 
+#include "app/commands/command_list.h"
 #include "app/shared/file_dialog.h"
 #include "app/shared/user_questions.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
+#include "widgets/fitted_picture.h"
 #include "widgets/up_down.h"
 #include "model/composition_text.h"
 #include "model/contrast.h"
+#include "model/harmony.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -101,13 +102,16 @@ ProposalTexts PictureProposalTexts()
 }
 
 PictureColoursDialog::PictureColoursDialog(QWidget* parent, const ProposalTexts& texts)
-    : QDialog(parent), picture(new QLabel), status(new QLabel(texts.reading)), swatches(new QGridLayout),
-      roles(new QGridLayout), base(new QLabel), verdict(new QLabel), texts(texts)
+    : QDialog(parent), picture(new FittedPicture(QSize(ShownSide, ShownSide))), status(new QLabel(texts.reading)),
+      swatches(new QGridLayout), roles(new QGridLayout), base(new QLabel), troisiemeOrigin(new QLabel),
+      verdict(new QLabel), texts(texts)
 {
     setWindowTitle(texts.title);
     status->setObjectName(QStringLiteral("status"));
+    picture->setObjectName(QStringLiteral("picture"));
     picture->setMinimumSize(ShownSide / 2, ShownSide / 2);
-    picture->setAlignment(Qt::AlignCenter);
+    troisiemeOrigin->setObjectName(QStringLiteral("troisiemeOrigin"));
+    troisiemeOrigin->setWordWrap(true);
     auto* buttons = new QDialogButtonBox;
     apply = buttons->addButton(QStringLiteral("Appliquer"), QDialogButtonBox::AcceptRole);
     cancel = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
@@ -124,6 +128,7 @@ PictureColoursDialog::PictureColoursDialog(QWidget* parent, const ProposalTexts&
     right->addWidget(base);
     right->addWidget(new QLabel(QStringLiteral("Rôles proposés :")));
     right->addLayout(roles);
+    right->addWidget(troisiemeOrigin);
     right->addWidget(verdict);
     right->addStretch();
     columns->addLayout(right);
@@ -140,7 +145,7 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
         return;
     }
     result = shown;
-    picture->setPixmap(QPixmap::fromImage(shown.shown));
+    picture->setPicture(shown.shown);
     const auto count = shown.colours.colours.size();
     status->setText(shown.colours.grey ? texts.greyOnly : texts.count.arg(count).arg(count > 1 ? "s" : ""));
     Clear(swatches);
@@ -167,19 +172,29 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
         roles->addWidget(new QLabel(label + QString::fromStdString(CodeText(colour)).mid(1)), row, 1);
         ++row;
     }
+    troisiemeOrigin->setText(
+        p.troisiemeHarmony < 0
+            ? QStringLiteral("Troisième couleur\u00A0: une autre teinte de l'image.")
+            : QStringLiteral(
+                  "Troisième couleur\u00A0: l'image n'a pas d'autre teinte, c'est l'harmonie «\u00A0%1\u00A0» "
+                  "de la couleur de base.")
+                  .arg(QString::fromUtf8(HarmonySchemes[static_cast<std::size_t>(p.troisiemeHarmony)].name)));
     verdict->setText(QStringLiteral("Typographie sur fond de page : ") +
                      QString::fromStdString(ContrastText(p.typoOnFond, TextSize::Normal)));
     apply->setEnabled(true);
     apply->setDefault(true);
 }
 
-PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus)
+PictureExtraction::PictureExtraction(WindowRoutines& routines, UserQuestions& questions)
     : QObject(routines.window()), routines(routines), window(*routines.window()), questions(questions)
 {
-    QAction* action = AddWindowAction(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
-                                      QStringLiteral("Extraire d'une image…"));
+    QAction* action = AddCommand(&window, {QStringLiteral("Extraire d'une image…"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                                           CommandGroup::Colours,
+                                           QStringLiteral("photo capture couleurs dominantes fichier png jpeg"),
+                                           {},
+                                           CodeGridMenu | PreviewMenu});
     connect(action, &QAction::triggered, this, &PictureExtraction::chooseFile);
-    for (QMenu* menu : menus) menu->addAction(action);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }
@@ -209,8 +224,11 @@ void PictureExtraction::chooseFile()
     files->setWindowTitle(QStringLiteral("Extraire d'une image"));
     files->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.svgz)"));
     const QString chosen = questions.chooseFile(files);
-    files->deleteLater();
     if (!chosen.isEmpty()) openFile(chosen);
+    // A file dialog writes its settings as it is deleted: not while the picture's dialog
+    // opens and Escape may come, but once that dialog is gone.
+    if (current) connect(current, &QObject::destroyed, files, &QObject::deleteLater);
+    else files->deleteLater();
 }
 
 void PictureExtraction::openFile(const QString& path)

@@ -16,9 +16,9 @@
 #include <memory>
 #include <optional>
 
+class FittedPicture;
 class QLabel;
 class QGridLayout;
-class QMenu;
 class QPushButton;
 class QThread;
 class WindowRoutines;
@@ -74,11 +74,12 @@ public:
     QPushButton* cancelButton() const { return cancel; }
 
 private:
-    QLabel* picture;
+    FittedPicture* picture;
     QLabel* status;
     QGridLayout* swatches;
     QGridLayout* roles;
     QLabel* base;
+    QLabel* troisiemeOrigin;
     QLabel* verdict;
     QPushButton* apply;
     QPushButton* cancel;
@@ -92,7 +93,7 @@ private:
 class PictureExtraction : public QObject {
     Q_OBJECT
 public:
-    PictureExtraction(WindowRoutines& routines, UserQuestions& questions, const QList<QMenu*>& menus);
+    PictureExtraction(WindowRoutines& routines, UserQuestions& questions);
     ~PictureExtraction() override;
 
     void chooseFile();

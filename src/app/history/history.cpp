@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/history.h"
 
-#include "app/shared/window_action.h"
+#include "app/commands/command_list.h"
 #include "app/shared/window_routines.h"
 #include "model/base_colour.h"
 
@@ -79,11 +79,20 @@ QString StepName(const HistoryState& before, const HistoryState& after)
     return QStringLiteral("composition");
 }
 
-History::History(WindowRoutines& routines, const QList<QMenu*>& menus)
+History::History(WindowRoutines& routines)
     : QObject(routines.window()), routines(routines), steps(this),
-      undo(AddWindowAction(routines.window(), QKeySequence::Undo, QStringLiteral("Annuler"))),
-      redo(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                           QStringLiteral("Rétablir")))
+      undo(AddCommand(routines.window(), {QStringLiteral("Annuler"),
+                                          QKeySequence::Undo,
+                                          CommandGroup::Edit,
+                                          QStringLiteral("défaire retour arrière historique"),
+                                          {},
+                                          EveryMenu})),
+      redo(AddCommand(routines.window(), {QStringLiteral("Rétablir"),
+                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                          CommandGroup::Edit,
+                                          QStringLiteral("refaire historique"),
+                                          {},
+                                          EveryMenu}))
 {
     setObjectName(QStringLiteral("history"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -100,11 +109,6 @@ History::History(WindowRoutines& routines, const QList<QMenu*>& menus)
     connect(&steps, &QUndoStack::redoTextChanged, this, named(redo, QStringLiteral("Rétablir")));
     connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    for (QMenu* menu : menus) {
-        menu->addSeparator();
-        menu->addAction(undo);
-        menu->addAction(redo);
-    }
     committed = Current();
     clock.start();
     qApp->installEventFilter(this);

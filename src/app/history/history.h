@@ -12,7 +12,6 @@
 #include <functional>
 
 class QAction;
-class QMenu;
 class QWidget;
 class WindowRoutines;
 
@@ -40,8 +39,8 @@ struct HistoryState {
 class History : public QObject {
     Q_OBJECT
 public:
-    // Keys Ctrl+Z, Ctrl+Maj+Z and Ctrl+Y; "Annuler" and "Rétablir" at the end of `menus`.
-    History(WindowRoutines& routines, const QList<QMenu*>& menus);
+    // Keys Ctrl+Z, Ctrl+Maj+Z and Ctrl+Y; "Annuler" and "Rétablir" in every menu.
+    explicit History(WindowRoutines& routines);
     ~History() override;
 
     // One step named `text` for what `change` does; nothing when it changes nothing.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard/keyboard_routes.h"
 
+#include "app/commands/command_list.h"
 #include "app/shared/globals.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "widgets/focus_frame.h"
 #include "widgets/image.h"
@@ -29,15 +29,22 @@ struct ButtonKeys {
     SpeedButton* button;
     QKeySequence keys; // empty where the window binds the key already
     const char* text;  // as the hint writes it
+    // The command the key runs, as the menus and the search name it; none where the window
+    // has it already.
+    const char* command = nullptr;
+    CommandGroup group = CommandGroup::Colours;
+    const char* helpWords = "";
+    const char* submenu = "";
 };
 
 const char* const PickKeys =
     ", puis les flèches parcourent les couleurs de la palette, Entrée garde la couleur, Échap rend l'ancienne";
 
-void AddShortcut(QWidget* window, const QKeySequence& keys, std::function<void()> run)
-{
-    QObject::connect(AddWindowAction(window, keys), &QAction::triggered, window, std::move(run));
-}
+// What the "?" button's hint adds for a newcomer: where every command is found.
+const char* const AboutKeys = "Ctrl+F1 (F1 ouvre directement l'aide).\n"
+                              "Toutes les commandes\u00a0: F10 ou un clic droit sur le fond de la fenêtre "
+                              "ouvre le menu principal, Ctrl+Maj+P cherche une commande par son nom, "
+                              "Ctrl+? liste les raccourcis\u00a0; le clic droit sur une zone ouvre son menu";
 
 } // namespace
 
@@ -70,18 +77,23 @@ QString KeyboardRoutes::shownHint(const QWidget* control) const
 
 void KeyboardRoutes::bindButtonKeys()
 {
+    const char* const hue = "teinte de base fondamentale";
+    const char* const hues = "Couleur fondamentale";
+    const char* const role = "pipette rôle composition maquette";
+    const char* const roles = "Choisir la couleur d'un rôle";
+    // clang-format off
     const ButtonKeys buttonKeys[] = {
-        {c.complement, QKeySequence(Qt::CTRL | Qt::Key_I), "Ctrl+I"},
-        {c.hues[0], QKeySequence(Qt::ALT | Qt::Key_1), "Alt+1"},
-        {c.hues[1], QKeySequence(Qt::ALT | Qt::Key_2), "Alt+2"},
-        {c.hues[2], QKeySequence(Qt::ALT | Qt::Key_3), "Alt+3"},
-        {c.hues[3], QKeySequence(Qt::ALT | Qt::Key_4), "Alt+4"},
-        {c.hues[4], QKeySequence(Qt::ALT | Qt::Key_5), "Alt+5"},
-        {c.hues[5], QKeySequence(Qt::ALT | Qt::Key_6), "Alt+6"},
-        {c.random, QKeySequence(Qt::CTRL | Qt::Key_R), "Ctrl+R"},
-        {c.printPalette, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "Ctrl+Maj+P"},
-        {c.about, QKeySequence(Qt::CTRL | Qt::Key_F1), "Ctrl+F1 (F1 ouvre directement l'aide)"},
-        {c.copyCode, QKeySequence(Qt::CTRL | Qt::Key_C), "Ctrl+C ; Ctrl+↑ et Ctrl+↓ choisissent le code"},
+        {c.complement, QKeySequence(Qt::CTRL | Qt::Key_I), "Ctrl+I", "Couleurs complémentaires", CommandGroup::Colours, "complément opposée inverse"},
+        {c.hues[0], QKeySequence(Qt::ALT | Qt::Key_1), "Alt+1", "Rouge", CommandGroup::Colours, hue, hues},
+        {c.hues[1], QKeySequence(Qt::ALT | Qt::Key_2), "Alt+2", "Jaune", CommandGroup::Colours, hue, hues},
+        {c.hues[2], QKeySequence(Qt::ALT | Qt::Key_3), "Alt+3", "Vert", CommandGroup::Colours, hue, hues},
+        {c.hues[3], QKeySequence(Qt::ALT | Qt::Key_4), "Alt+4", "Cyan", CommandGroup::Colours, hue, hues},
+        {c.hues[4], QKeySequence(Qt::ALT | Qt::Key_5), "Alt+5", "Bleu", CommandGroup::Colours, hue, hues},
+        {c.hues[5], QKeySequence(Qt::ALT | Qt::Key_6), "Alt+6", "Magenta", CommandGroup::Colours, hue, hues},
+        {c.random, QKeySequence(Qt::CTRL | Qt::Key_R), "Ctrl+R", "Tirage aléatoire", CommandGroup::Colours, "couleur au hasard dé"},
+        {c.printPalette, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), "Ctrl+Alt+P", "Imprimer la palette…", CommandGroup::File, "imprimante papier roue codes"},
+        {c.about, QKeySequence(Qt::CTRL | Qt::Key_F1), AboutKeys, "À propos de Quillane", CommandGroup::Help, "auteur licence version écrire"},
+        {c.copyCode, QKeySequence(Qt::CTRL | Qt::Key_C), "Ctrl+C ; Ctrl+↑ et Ctrl+↓ choisissent le code", "Copier le code HTML", CommandGroup::Edit, "presse-papier hexadécimal ligne palette"},
         {c.save, {}, "Ctrl+S"},
         {c.open, {}, "Ctrl+O"},
         {c.copyComposition, {}, "Ctrl+Maj+C"},
@@ -89,20 +101,27 @@ void KeyboardRoutes::bindButtonKeys()
     };
     // The role buttons: each also starts a pick, whose keys their hint adds.
     const ButtonKeys roleKeys[] = {
-        {c.roleButtons[roDominante], QKeySequence(Qt::CTRL | Qt::Key_1), "Ctrl+1"},
-        {c.roleButtons[roTonique], QKeySequence(Qt::CTRL | Qt::Key_2), "Ctrl+2"},
-        {c.roleButtons[roTroisieme], QKeySequence(Qt::CTRL | Qt::Key_3), "Ctrl+3"},
-        {c.roleButtons[roTypo], QKeySequence(Qt::CTRL | Qt::Key_4), "Ctrl+4"},
-        {c.roleButtons[roFond], QKeySequence(Qt::CTRL | Qt::Key_5), "Ctrl+5"},
+        {c.roleButtons[roDominante], QKeySequence(Qt::CTRL | Qt::Key_1), "Ctrl+1", "Dominante", CommandGroup::Colours, role, roles},
+        {c.roleButtons[roTonique], QKeySequence(Qt::CTRL | Qt::Key_2), "Ctrl+2", "Tonique", CommandGroup::Colours, role, roles},
+        {c.roleButtons[roTroisieme], QKeySequence(Qt::CTRL | Qt::Key_3), "Ctrl+3", "3ème couleur", CommandGroup::Colours, role, roles},
+        {c.roleButtons[roTypo], QKeySequence(Qt::CTRL | Qt::Key_4), "Ctrl+4", "Typo", CommandGroup::Colours, role, roles},
+        {c.roleButtons[roFond], QKeySequence(Qt::CTRL | Qt::Key_5), "Ctrl+5", "Fond", CommandGroup::Colours, role, roles},
+    };
+    // clang-format on
+    const auto bind = [this](const ButtonKeys& entry) {
+        if (entry.keys.isEmpty()) return;
+        SpeedButton* button = entry.button;
+        connect(AddCommand(&w, {QString::fromUtf8(entry.command), entry.keys, entry.group,
+                                QString::fromUtf8(entry.helpWords), QString::fromUtf8(entry.submenu)}),
+                &QAction::triggered, button, [button] { button->click(); });
     };
     for (const ButtonKeys& entry : buttonKeys) {
-        SpeedButton* button = entry.button;
-        if (!entry.keys.isEmpty()) AddShortcut(&w, entry.keys, [button] { button->click(); });
-        addRoute(button, QString::fromUtf8(entry.text));
+        bind(entry);
+        addRoute(entry.button, QString::fromUtf8(entry.text));
     }
     for (const ButtonKeys& entry : roleKeys) {
         SpeedButton* button = entry.button;
-        AddShortcut(&w, entry.keys, [button] { button->click(); });
+        bind(entry);
         addRoute(button, QString::fromUtf8(entry.text) + QString::fromUtf8(PickKeys));
         // Each pick starts its steps afresh.
         connect(button, &SpeedButton::clicked, this, [this] {
@@ -115,8 +134,16 @@ void KeyboardRoutes::bindButtonKeys()
 void KeyboardRoutes::bindCodeRowKeys()
 {
     // The code that bcopy copies moves as a click on its row moves it.
-    for (const auto& [key, delta] : {std::pair{Qt::Key_Up, -1}, std::pair{Qt::Key_Down, +1}}) {
-        AddShortcut(&w, QKeySequence(Qt::CTRL | key), [this, delta = delta] {
+    struct CodeRowKey {
+        Qt::Key key;
+        int delta;
+        const char* command;
+    };
+    for (const CodeRowKey& row :
+         {CodeRowKey{Qt::Key_Up, -1, "Code HTML précédent"}, CodeRowKey{Qt::Key_Down, +1, "Code HTML suivant"}}) {
+        const NewCommand command{QString::fromUtf8(row.command), QKeySequence(Qt::CTRL | row.key), CommandGroup::Edit,
+                                 QStringLiteral("ligne code palette choisir")};
+        connect(AddCommand(&w, command), &QAction::triggered, this, [this, delta = row.delta] {
             c.codeGrid->setRow(c.codeGrid->row() + delta);
             c.codeRowChosen();
         });

@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard/shortcuts.h"
 
-#include "app/shared/window_action.h"
+#include "app/commands/command_list.h"
 
 #include <QAction>
 #include <QWidget>
 
-#include <utility>
-
 CommandShortcuts::CommandShortcuts(QWidget* window, const KeyCommands& commands) : QObject(window)
 {
-    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
-        {QKeySequence::Save, commands.save},
-        {QKeySequence::Open, commands.open},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), commands.copyComposition},
-        {QKeySequence::Print, commands.printComposition},
-        {QKeySequence::HelpContents, commands.help},
+    struct Shortcut {
+        NewCommand command;
+        std::function<void()> run;
     };
-    for (const auto& [keys, command] : shortcuts)
-        connect(AddWindowAction(window, keys), &QAction::triggered, this, command);
+    const Shortcut shortcuts[] = {
+        {{"Ouvrir une composition…", QKeySequence::Open, CommandGroup::File, "charger lire fichier cmp"},
+         commands.open},
+        {{"Enregistrer la composition…", QKeySequence::Save, CommandGroup::File, "sauver fichier cmp"}, commands.save},
+        {{"Imprimer la composition…", QKeySequence::Print, CommandGroup::File, "imprimante papier"},
+         commands.printComposition},
+        {{"Copier la composition", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CommandGroup::Edit,
+          "presse-papier texte codes rôles"},
+         commands.copyComposition},
+        {{"Aide", QKeySequence::HelpContents, CommandGroup::Help, "manuel documentation mode d'emploi"}, commands.help},
+    };
+    for (const Shortcut& shortcut : shortcuts)
+        connect(AddCommand(window, shortcut.command), &QAction::triggered, this, shortcut.run);
 }

@@ -13,9 +13,9 @@ struct KeyCommands {
     std::function<void()> help; // the help page, as the About box's "Aide" opens it
 };
 
-// The keys a desktop user expects for the composition's files and for the help: each runs
-// the handler of the button that does the same; F1 opens the help page as the About box's
-// "Aide" does.
+// The commands a desktop user expects for the composition's files and for the help, with
+// their keys: each runs the handler of the button that does the same; F1 opens the help page
+// as the About box's "Aide" does.
 class CommandShortcuts : public QObject {
     Q_OBJECT
 public:

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/palette_import/palette_import.h"
 
+#include "app/commands/command_list.h"
 #include "app/extraction/picture_extraction.h"
 #include "app/files/composition_files.h"
 #include "app/shared/user_questions.h"
-#include "app/shared/window_action.h"
 #include "app/shared/window_routines.h"
 #include "model/composition_text.h"
 #include "model/share_code.h"
@@ -30,11 +30,20 @@ ProposalTexts PaletteProposalTexts()
 
 } // namespace
 
-PaletteImport::PaletteImport(WindowRoutines& routines, const QList<QMenu*>& menus)
+PaletteImport::PaletteImport(WindowRoutines& routines)
     : QObject(routines.window()), routines(routines),
-      paste(AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-                            QStringLiteral("Coller des couleurs"))),
-      share(AddWindowAction(routines.window(), QKeySequence(), QStringLiteral("Copier le lien de la composition")))
+      paste(AddCommand(routines.window(), {QStringLiteral("Coller des couleurs"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                                           CommandGroup::Edit,
+                                           QStringLiteral("palette marque charte lien importer presse-papiers"),
+                                           {},
+                                           CodeGridMenu | PreviewMenu})),
+      share(AddCommand(routines.window(), {QStringLiteral("Copier le lien de la composition"),
+                                           QKeySequence(),
+                                           CommandGroup::Edit,
+                                           QStringLiteral("partager code quillane lien"),
+                                           {},
+                                           CodeGridMenu | PreviewMenu}))
 {
     connect(paste, &QAction::triggered, this, [this] { openText(QGuiApplication::clipboard()->text()); });
     connect(share, &QAction::triggered, this, [this] {
@@ -42,7 +51,6 @@ PaletteImport::PaletteImport(WindowRoutines& routines, const QList<QMenu*>& menu
             {this->routines.baseColour(), this->routines.roleColours(), this->routines.harmonyScheme()});
         QGuiApplication::clipboard()->setText(QString::fromStdString(code));
     });
-    for (QMenu* menu : menus) menu->addActions({paste, share});
     routines.window()->setAcceptDrops(true);
     routines.window()->installEventFilter(this);
 }
@@ -136,7 +144,9 @@ void PaletteImport::take(const CompositionSource& source, const QString& step)
     connect(dialog, &QDialog::accepted, this, [this, composition, step] { apply(composition, step); });
     PictureProposal shown;
     shown.colours = composition.colours;
-    shown.proposal = {composition.base, composition.roles, composition.typoOnFond};
+    shown.proposal.base = composition.base;
+    shown.proposal.roles = composition.roles;
+    shown.proposal.typoOnFond = composition.typoOnFond;
     dialog->showProposal(shown);
     dialog->open();
 }

@@ -3,12 +3,10 @@
 
 #include "app/files/palette_files.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
 class QAction;
-class QMenu;
 class PictureColoursDialog;
 class WindowRoutines;
 
@@ -21,7 +19,7 @@ class WindowRoutines;
 class PaletteImport : public QObject {
     Q_OBJECT
 public:
-    PaletteImport(WindowRoutines& routines, const QList<QMenu*>& menus);
+    explicit PaletteImport(WindowRoutines& routines);
 
     // A file, a folder or a code, as "Ouvrir" takes what is not a .cmp file.
     void openSource(const QString& source);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/recent/recent_compositions.h"
 
+#include "app/commands/command_list.h"
 #include "app/files/composition_files.h"
 #include "app/shared/window_routines.h"
 #include "pictures/entry_colours.h"
@@ -14,7 +15,12 @@
 #include <QPixmap>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
+
+// How many of the newest the menu offers; the file keeps more.
+constexpr std::size_t EntriesShown = 10;
 
 // The most a list file can hold, and a little more to tell a longer one.
 constexpr qint64 ListReadLimit = qint64{64} * 1024;
@@ -48,13 +54,18 @@ QString RecentCompositions::FilePath()
            QStringLiteral("/compositions-recentes.txt");
 }
 
-RecentCompositions::RecentCompositions(WindowRoutines& routines, QWidget* openButton, const QList<QMenu*>& menus)
+RecentCompositions::RecentCompositions(WindowRoutines& routines, QWidget* openButton)
     : QObject(routines.window()), routines(routines),
       recent(new QMenu(QStringLiteral("Compositions récentes"), routines.window()))
 {
     setObjectName(QStringLiteral("recentCompositions"));
     Load();
-    for (QMenu* menu : menus) menu->addMenu(recent);
+    CommandListOf(*routines.window())
+        .add({recent->menuAction(),
+              CommandGroup::File,
+              QStringLiteral("historique derniers fichiers ouvrir"),
+              {},
+              PreviewMenu});
     // The Open button's right-button menu is this list.
     openButton->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(openButton, &QWidget::customContextMenuRequested, this,
@@ -87,9 +98,12 @@ void RecentCompositions::Fill()
 {
     recent->clear();
     if (!setAside.isEmpty()) recent->addAction(setAside)->setEnabled(false);
-    for (const RecentComposition& entry : entries)
+    // The newest only: a menu longer than a dozen entries is read by no one.
+    for (std::size_t k = 0; k < std::min(entries.size(), EntriesShown); ++k) {
+        const RecentComposition& entry = entries[k];
         connect(recent->addAction(Swatches(entry.colours), DateShown(entry.date)), &QAction::triggered, this,
                 [this, entry] { Apply(entry); });
+    }
     if (entries.empty()) recent->addAction(QStringLiteral("Aucune composition récente"))->setEnabled(false);
 }
 

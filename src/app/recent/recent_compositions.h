@@ -13,15 +13,15 @@ class QWidget;
 class WindowRoutines;
 
 // "Compositions récentes": the last compositions saved, opened or corrected, kept in the
-// user's data folder in one small file written safely, offered with their five swatches and
-// date in the Open button's right-button menu and in the preview's menu. Choosing one
+// user's data folder in one small file written safely, the ten newest offered with their five swatches and
+// date in the Open button's right-button menu, the main menu and the preview's menu. Choosing one
 // applies it as one step of the history. A damaged file is set aside under another name,
 // and the menu says so in a French line; the list starts afresh.
 class RecentCompositions : public QObject {
     Q_OBJECT
 public:
     // `openButton` is the window's Open button, whose right-button menu the list becomes.
-    RecentCompositions(WindowRoutines& routines, QWidget* openButton, const QList<QMenu*>& menus);
+    RecentCompositions(WindowRoutines& routines, QWidget* openButton);
 
     // Puts the composition on show first in the list and saves the list.
     void Remember(const RoleColours& colours);

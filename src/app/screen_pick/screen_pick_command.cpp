@@ -3,19 +3,21 @@
 
 #include "app/screen_pick/screen_picker.h"
 #include "app/shared/user_questions.h"
-#include "app/shared/window_action.h"
+#include "app/commands/command_list.h"
 #include "app/shared/window_routines.h"
 
 #include <QAction>
-#include <QMenu>
 
-ScreenPickCommand::ScreenPickCommand(WindowRoutines& routines, const QList<QMenu*>& menus)
+ScreenPickCommand::ScreenPickCommand(WindowRoutines& routines)
     : QObject(routines.window()), routines(routines), screenPicker(new ScreenPicker(routines.window()))
 {
-    QAction* pick =
-        AddWindowAction(routines.window(), QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("Prélever à l'écran"));
+    QAction* pick = AddCommand(routines.window(), {QStringLiteral("Prélever à l'écran"),
+                                                   QKeySequence(Qt::CTRL | Qt::Key_E),
+                                                   CommandGroup::Colours,
+                                                   QStringLiteral("pipette pointeur écran loupe"),
+                                                   {},
+                                                   WheelMenu | CodeGridMenu | PreviewMenu});
     connect(pick, &QAction::triggered, screenPicker, &ScreenPicker::start);
-    for (QMenu* menu : menus) menu->addAction(pick);
 
     connect(screenPicker, &ScreenPicker::picked, this, &ScreenPickCommand::take);
     connect(screenPicker, &ScreenPicker::failed, this, [answers = &routines.questions()](const QString& message) {

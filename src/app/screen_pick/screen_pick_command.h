@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
 #include <QObject>
 
-class QMenu;
 class ScreenPicker;
 class WindowRoutines;
 
@@ -16,7 +14,7 @@ class WindowRoutines;
 class ScreenPickCommand : public QObject {
     Q_OBJECT
 public:
-    ScreenPickCommand(WindowRoutines& routines, const QList<QMenu*>& menus);
+    explicit ScreenPickCommand(WindowRoutines& routines);
 
 private:
     void take(QColor colour);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/window_features.h"
 
+#include "app/commands/command_menus.h"
+#include "app/commands/command_search.h"
+#include "app/commands/main_menu.h"
+#include "app/commands/shortcuts_window.h"
 #include "app/keyboard/accessible_names.h"
 #include "app/keyboard/area_focus.h"
 #include "app/keyboard/window_keys_in_edits.h"
@@ -167,31 +171,33 @@ void AddWindowFeatures(TDepart& window)
                                    [] {
                                        if (AboutBox) AboutBox->OpenHelp();
                                    }});
-    // The order of the features is the order of their entries in the menus.
+    new CommandSearch(window);
+    new ShortcutsWindow(window);
+    // The order of the features is the order of their commands in each group of the menus.
     const auto* menus = new ContextMenus(&window, window.Tcode, window.SIm, window.IM);
-    auto* paste = new ColourPasteCommand(routines, menus->codeGrid);
+    auto* paste = new ColourPasteCommand(routines);
     new ColourDrops(
         window.IM, {window.bb0, window.bb1, window.bb2, window.bb3, window.bb4},
         [w = &window](const TPaletteEntry& colour) { w->TakeBaseColour(colour); },
         [w = &window](TRole role, const TPaletteEntry& colour) { w->SetRoleColour(role, ColourValue(colour)); },
         &window);
-    new ColourVisionView(routines, window.SIm, menus->preview);
-    auto* exports = new ColourExportMenus(routines, menus->codeGrid, menus->preview);
-    new DeveloperExports(routines, *exports, routines.questions(), menus->preview);
-    new ScreenPickCommand(routines, {menus->wheel, menus->codeGrid, menus->preview});
+    new ColourVisionView(routines, window.SIm);
+    auto* exports = new ColourExportMenus(routines);
+    new DeveloperExports(routines, *exports, routines.questions());
+    new ScreenPickCommand(routines);
     new ColourCopyMenus(routines, controls, menus->codeGrid);
     new ColourDrags(routines, controls);
-    new ClientSheetExport(routines, *exports, {menus->codeGrid, menus->preview});
-    new MockupPageExport(routines, {menus->preview, menus->codeGrid});
-    new ShadesView(routines, {menus->preview, menus->codeGrid});
+    new ClientSheetExport(routines, *exports);
+    new MockupPageExport(routines);
+    new ShadesView(routines);
     new CompositionDrop(routines);
     new ContrastCorrectionCommand(routines, menus->preview);
-    new RecentCompositions(routines, window.BoucrirCompo, {menus->preview});
-    new History(routines, {menus->codeGrid, menus->preview, menus->wheel});
+    new RecentCompositions(routines, window.BoucrirCompo);
+    new History(routines);
     // After the composition's drop, so that a picture file dropped is taken here first.
-    auto* pictures = new PictureExtraction(routines, routines.questions(), {menus->codeGrid, menus->preview});
+    auto* pictures = new PictureExtraction(routines, routines.questions());
     paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
-    auto* palettes = new PaletteImport(routines, {menus->codeGrid, menus->preview});
+    auto* palettes = new PaletteImport(routines);
     paste->textPasted = [palettes](const QString& text) { return palettes->takeCode(text); };
     window.openOtherSource = [palettes](const QString& source) { return palettes->takeSource(source); };
     // Names for screen readers, and a key for every command.
@@ -219,4 +225,12 @@ void AddWindowFeatures(TDepart& window)
                   {window.Tcode, window.IM, window.bb0, window.bb2, window.bb1, window.bb3, window.bb4, window.SIm},
                   window.Tcode);
     new WindowKeysInEdits(window);
+    // The menus made from the list of commands: after a control's own entries, its sections
+    // in the order that puts what the control is about first.
+    CommandList& commands = CommandListOf(window);
+    using enum CommandGroup;
+    new CommandMenuFill(menus->preview, commands, PreviewMenu, {View, Colours, File, Edit});
+    new CommandMenuFill(menus->codeGrid, commands, CodeGridMenu, {Edit, Colours, File, View});
+    new CommandMenuFill(menus->wheel, commands, WheelMenu, {Colours, Edit});
+    new MainMenu(window);
 }

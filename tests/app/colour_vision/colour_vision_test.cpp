@@ -29,15 +29,14 @@ class ColourVisionMenu : public MainWindowTest {
 protected:
     QAction* entry(const char* text) const
     {
-        for (QAction* action : menus().preview->actions())
-            if (action->text() == QString::fromUtf8(text)) return action;
-        ADD_FAILURE() << "no entry " << text;
-        return nullptr;
+        QAction* found = MenuEntry(menus().preview, QString::fromUtf8(text));
+        if (!found) ADD_FAILURE() << "no entry " << text;
+        return found;
     }
     QStringList checkedEntries() const
     {
         QStringList checked;
-        for (QAction* action : menus().preview->actions())
+        for (QAction* action : MenuEntries(menus().preview))
             if (action->isChecked()) checked << action->text();
         return checked;
     }
@@ -77,7 +76,7 @@ protected:
 TEST_F(ColourVisionMenu, OneEntryOfSixIsChecked)
 {
     QStringList texts;
-    for (QAction* action : menus().preview->actions())
+    for (QAction* action : MenuEntries(menus().preview))
         if (action->isCheckable()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Vision normale", "Protanopie", QString::fromUtf8("Deutéranopie"), "Tritanopie",
                                   "Achromatopsie", "Variante sombre"}));

@@ -78,8 +78,7 @@ class ColourExports : public SavingTest {
 protected:
     void run(QMenu* menu, const char* text)
     {
-        for (QAction* action : menu->actions())
-            if (action->text() == QString::fromUtf8(text)) return action->trigger();
+        if (QAction* action = MenuEntry(menu, QString::fromUtf8(text))) return action->trigger();
         ADD_FAILURE() << "no entry " << text;
     }
 
@@ -173,7 +172,7 @@ TEST_F(ColourExports, ClipboardEntriesHoldTheSameTexts)
     EXPECT_EQ(ReadGimpPalette(clipboard->text()), compositionShown());
     run(menus().codeGrid, "Copier comme CSS");
     EXPECT_TRUE(clipboard->text().startsWith(":root {\n  --palette-0: " + w().Tcode->cell(0) + ";\n"));
-    for (QAction* action : menus().codeGrid->actions())
+    for (QAction* action : MenuEntries(menus().codeGrid))
         EXPECT_FALSE(action->text().contains("ASE") && action->text().startsWith("Copier")) << "a binary file only";
 }
 

@@ -39,8 +39,7 @@ protected:
 
     void run(const char* text)
     {
-        for (QAction* action : menus().preview->actions())
-            if (action->text() == QString::fromUtf8(text)) return action->trigger();
+        if (QAction* action = MenuEntry(menus().preview, QString::fromUtf8(text))) return action->trigger();
         ADD_FAILURE() << "no entry " << text;
     }
 

@@ -5,6 +5,7 @@
 #include "support/app_fixture.h"
 #include "app/drag_drop_paste/colour_paste_command.h"
 #include "app/extraction/picture_extraction.h"
+#include "widgets/fitted_picture.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -198,6 +199,47 @@ TEST_F(PictureExtractionTest, APictureThatCannotBeReadSaysSoAndAppliesNothing)
         },
         Deadline));
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
+}
+
+TEST_F(PictureExtractionTest, TheDialogShowsTheWholePictureScaledToFit)
+{
+    // A red accent along the far side of a wide and of a tall picture: it shows, and the
+    // picture keeps its shape.
+    struct Case {
+        const char* what;
+        QSize size;
+        QRect accent;
+    };
+    const std::vector<Case> cases = {
+        {"wide", QSize(1200, 300), QRect(1150, 0, 50, 300)},
+        {"tall", QSize(200, 900), QRect(0, 860, 200, 40)},
+        {"small", QSize(60, 40), QRect(55, 0, 5, 40)},
+    };
+    for (const Case& c : cases) {
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(QColor(240, 240, 230));
+        QPainter(&image).fillRect(c.accent, QColor(220, 20, 30));
+        extraction().openImage(image);
+        PictureColoursDialog* dialog = readyDialog();
+        ASSERT_NE(dialog, nullptr) << c.what;
+        auto* picture = dialog->findChild<FittedPicture*>(QStringLiteral("picture"));
+        ASSERT_NE(picture, nullptr);
+        const QRect drawn = picture->pictureRect();
+        EXPECT_TRUE(picture->rect().contains(drawn)) << c.what;
+        EXPECT_NEAR(double(drawn.width()) / drawn.height(), double(c.size.width()) / c.size.height(), 0.05) << c.what;
+        const QImage grabbed = picture->grab().toImage();
+        const double scale = double(drawn.width()) / c.size.width();
+        const QPoint inAccent = drawn.topLeft() + (QPointF(c.accent.center()) * scale).toPoint();
+        const QColor seen = grabbed.pixelColor(inAccent * grabbed.devicePixelRatio());
+        EXPECT_GT(seen.red(), 180) << c.what << " accent seen as " << seen.name().toStdString();
+        EXPECT_LT(seen.green(), 80) << c.what;
+        // One hue in the picture: the dialog says where troisième comes from.
+        const auto* origin = dialog->findChild<QLabel*>(QStringLiteral("troisiemeOrigin"));
+        ASSERT_NE(origin, nullptr);
+        EXPECT_TRUE(origin->text().contains(QStringLiteral("harmonie «\u00A0"))) << origin->text().toStdString();
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return extraction().dialog() == nullptr; }, Deadline));
+    }
 }
 
 } // namespace

@@ -185,17 +185,25 @@ focus_by() {
   return 1
 }
 
-# Runs the entry `entry` of the right-button menu of the control that has the focus.
+# Runs the entry `entry` of the right-button menu of the control that has the focus, in its
+# submenu `submenu` where one is given.
 menu_entry() {
-  local entry=$1 what=$2
+  local entry=$1 what=$2 submenu=${3:-}
   none_other || fail "$what: before the menu a window of Quillane other than the main one is visible"$'\n'"$(describe)"
   local since
   since=$(heard_count)
   xdotool key Menu
   wait_for one_other || fail "$what: the Menu key showed no menu"
-  focus_by Down "$entry" "$since" || fail "$what: no entry \"$entry\" in the menu (last heard: $(focused))"
   local menu
   menu=$(others)
+  if [ -n "$submenu" ]; then
+    focus_by Down "$submenu" "$since" || fail "$what: no submenu \"$submenu\" in the menu (last heard: $(focused))"
+    # Right opens the submenu on its first entry, which is heard before the arrows go on.
+    since=$(heard_count)
+    xdotool key Right
+    wait_for heard_more_than "$since" || fail "$what: Right did not open \"$submenu\""
+  fi
+  focus_by Down "$entry" "$since" || fail "$what: no entry \"$entry\" in the menu (last heard: $(focused))"
   xdotool key Return
   wait_for sh -c '! xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qx "$2"' - "$quillane_pid" "$menu" ||
     fail "$what: the menu stayed"
@@ -219,9 +227,9 @@ answer_window() {
 after_dialog() { none_other || fail "$1: a window of Quillane stays visible after the dialog"$'\n'"$(describe)"; }
 
 # The entries of the menus that save through a dialog, each with the control whose menu
-# holds it and the suffix it adds to the name, or "/" for a folder.
-preview="Aperçu de la composition"
-palette="Codes HTML de la palette"
+# holds it (in its submenu of exports) and the suffix it adds to the name, or "/" for a folder.
+preview="Aperçu de la composition|Exporter la composition"
+palette="Codes HTML de la palette|Exporter la palette"
 menu_exports=("$preview|Exporter en CSS…|.css" "$preview|Exporter en palette GIMP…|.gpl"
   "$preview|Exporter en jetons de design…|.tokens.json" "$preview|Exporter en nuancier Adobe (ASE)…|.ase"
   "$preview|Exporter en CSS clair et sombre avec nuances…|.css" "$preview|Exporter en thème Tailwind CSS…|.css"
@@ -233,14 +241,14 @@ menu_exports=("$preview|Exporter en CSS…|.css" "$preview|Exporter en palette G
 # Entry `n` of menu_exports from the menu of its control, its path typed fast; the
 # file it writes, or the files it writes in the folder chosen.
 fast_menu_export() {
-  local n=$1 round=$2 row=${menu_exports[$1]} control entry suffix path what
-  control=${row%%|*} row=${row#*|} entry=${row%|*} suffix=${row#*|}
+  local n=$1 round=$2 row=${menu_exports[$1]} control submenu entry suffix path what
+  control=${row%%|*} row=${row#*|} submenu=${row%%|*} row=${row#*|} entry=${row%|*} suffix=${row#*|}
   path="$work/out/menu-$n"
   what="round $round, $control: $entry"
   focus_by shift+Tab "$control" || fail "$what: Shift+Tab did not reach $control (last heard: $(focused))"
   # A folder is chosen among those that exist.
   [ "$suffix" = / ] && mkdir "$path"
-  menu_entry "$entry" "$what"
+  menu_entry "$entry" "$what" "$submenu"
   type_fast "$path" "$what"
   after_dialog "$what"
   if [ "$suffix" = / ]; then

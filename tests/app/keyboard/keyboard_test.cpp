@@ -177,7 +177,7 @@ TEST_F(Keyboard, EveryButtonHasAKeyThatRunsItAndItsHintSaysWhich)
         {w().SpeedButton2, Qt::Key_1, Qt::AltModifier, "Alt+1"},
         {w().SpeedButton6, Qt::Key_5, Qt::AltModifier, "Alt+5"},
         {w().SpeedButton1, Qt::Key_R, Qt::ControlModifier, "Ctrl+R"},
-        {w().SpeedButton9, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Maj+P"},
+        {w().SpeedButton9, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+P"},
         {w().bcopy, Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
         {w().Btypo, Qt::Key_4, Qt::ControlModifier, "Ctrl+4"},
         {w().bSauveCompo, Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
@@ -260,7 +260,8 @@ protected:
         QWidget* area;
         const char* text;
         Does does;
-        int role = -1; // a swatch's
+        int role = -1;                 // a swatch's
+        const char* submenu = nullptr; // the submenu that holds the entry
     };
 
     // Tab until `area` has the focus, as far round the window as it takes.
@@ -270,26 +271,40 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), area);
     }
 
-    // Opens the focused area's menu by the Menu key or Shift+F10, goes down to the entry `text` and presses
-    // Return (a submenu's first entry, through Right); the menu opened.
-    QMenu* choose(const QString& text, bool shiftF10)
+    // The entries Down reaches in `menu` before `text`, and `text` itself; the arrow starts
+    // before the first entry.
+    static int downsTo(const QMenu* menu, const QString& text)
+    {
+        int downs = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+            ++downs;
+            if (action->text() == text) return downs;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return 0;
+    }
+
+    // Opens the focused area's menu by the Menu key or Shift+F10, goes down to the entry `text`
+    // (in `submenu`, opened with Right, where one is given) and presses Return (a submenu's
+    // first entry, through Right); the menu opened.
+    QMenu* choose(const QString& text, const char* submenu, bool shiftF10)
     {
         if (shiftF10) press(Qt::Key_F10, Qt::ShiftModifier);
         else press(Qt::Key_Menu);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return nullptr;
-        int downs = 0;
-        bool found = false;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
-            ++downs;
-            if (action->text() == text) {
-                found = true;
-                break;
-            }
+        if (submenu) {
+            for (int i = downsTo(menu, QString::fromUtf8(submenu)); i > 0; --i) QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Right);
+            auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!opened || opened == menu) return nullptr;
+            // Right chose its first entry already.
+            for (int i = downsTo(opened, text); i > 1; --i) QTest::keyClick(opened, Qt::Key_Down);
+            QTest::keyClick(opened, Qt::Key_Return);
+            return menu;
         }
-        EXPECT_TRUE(found) << text.toStdString();
-        for (int i = 0; i < downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        for (int i = downsTo(menu, text); i > 0; --i) QTest::keyClick(menu, Qt::Key_Down);
         if (menu->activeAction() && menu->activeAction()->menu()) {
             QTest::keyClick(menu, Qt::Key_Right);
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
@@ -320,11 +335,13 @@ TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
         {"Copier comme jetons de design", "copy"},
     };
     entries.push_back({w().Tcode, "Copier comme", Does::CopiesColour});
-    for (QWidget* area : {static_cast<QWidget*>(w().Tcode), static_cast<QWidget*>(w().SIm)})
+    const std::pair<QWidget*, const char*> exportMenus[] = {{w().Tcode, "Exporter la palette"},
+                                                            {w().SIm, "Exporter la composition"}};
+    for (const auto& [area, submenu] : exportMenus)
         for (const auto& entry : exportsAndCopies)
-            entries.push_back({area, entry[0], entry[1] ? Does::Copies : Does::Exports});
+            entries.push_back({area, entry[0], entry[1] ? Does::Copies : Does::Exports, -1, submenu});
     for (const char* vision : {"Protanopie", "Deutéranopie", "Tritanopie", "Achromatopsie", "Vision normale"})
-        entries.push_back({w().SIm, vision, Does::ShowsVision});
+        entries.push_back({w().SIm, vision, Does::ShowsVision, -1, "Vision"});
     for (int r = 0; r < RoleCount; ++r)
         entries.push_back({w().RoleSwatch(TRole(r)), "Copier comme", Does::CopiesColour, r});
 
@@ -342,7 +359,7 @@ TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
         QGuiApplication::clipboard()->setText("rien");
         const int exportedBefore = exported;
         shiftF10 = !shiftF10; // both keys, in turn
-        const QMenu* menu = choose(text, shiftF10);
+        const QMenu* menu = choose(text, entry.submenu, shiftF10);
         ASSERT_TRUE(menu) << "no menu opened";
         EXPECT_EQ(menu->parentWidget(), entry.area) << "the menu of the focused area";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closed";
@@ -365,7 +382,7 @@ TEST_F(MenuKeys, EveryEntryOfTheRightButtonMenusIsReachedWithoutThePointer)
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), exported) << "the file was written";
             break;
         case Does::ShowsVision: {
-            const auto actions = menu->actions();
+            const auto actions = MenuEntries(menu);
             const auto shown =
                 std::find_if(actions.begin(), actions.end(), [&text](const QAction* a) { return a->text() == text; });
             ASSERT_NE(shown, actions.end());

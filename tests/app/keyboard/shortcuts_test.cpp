@@ -85,8 +85,8 @@ std::vector<QKeySequence> HelpPageKeys()
 {
     std::vector<QKeySequence> keys;
     for (const char* written :
-         {"Ctrl+R", "Ctrl+I", "Ctrl+Down", "Ctrl+Up", "Ctrl+Shift+P", "Ctrl+S", "Ctrl+O", "Ctrl+Shift+C", "Ctrl+P",
-          "Ctrl+Shift+H", "Ctrl+Shift+F", "Ctrl+Shift+N", "Ctrl+E", "F1", "Ctrl+F1"})
+         {"Ctrl+R", "Ctrl+I", "Ctrl+Down", "Ctrl+Up", "Ctrl+Alt+P", "Ctrl+S", "Ctrl+O", "Ctrl+Shift+C", "Ctrl+P",
+          "Ctrl+Shift+H", "Ctrl+Shift+F", "Ctrl+Shift+N", "Ctrl+E", "F1", "Ctrl+F1", "F10", "Ctrl+Shift+P", "Ctrl+?"})
         keys.push_back(QKeySequence::fromString(written));
     for (int k = 1; k <= 6; ++k) keys.push_back(QKeySequence::fromString(QStringLiteral("Alt+%1").arg(k)));
     for (int k = 1; k <= 5; ++k) keys.push_back(QKeySequence::fromString(QStringLiteral("Ctrl+%1").arg(k)));

@@ -3,6 +3,7 @@
 // the composition's code copied and pasted.
 #include "support/app_fixture.h"
 
+#include "app/commands/command_list.h"
 #include "app/extraction/picture_extraction.h"
 #include "app/history/history.h"
 #include "app/palette_import/palette_import.h"
@@ -90,8 +91,12 @@ TEST_F(PaletteImport_, PastingColoursOpensTheProposal)
     EXPECT_EQ(import().dialog()->proposal()->colours.colours.size(), 5u);
     QTest::mouseClick(import().dialog()->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(import().pasteColours()->text(), QStringLiteral("Coller des couleurs"));
-    EXPECT_TRUE(menus().preview->actions().contains(import().pasteColours()));
-    EXPECT_TRUE(menus().codeGrid->actions().contains(import().copyShareLink()));
+    // Both commands are in the window's list, offered by the preview's and the code grid's menus.
+    for (QAction* action : {import().pasteColours(), import().copyShareLink()}) {
+        const Command* command = CommandListOf(w()).find(action);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->menus, unsigned(CodeGridMenu | PreviewMenu));
+    }
 }
 
 TEST_F(PaletteImport_, TheCopiedCodeGivesTheCompositionBackByteForByte)

@@ -88,6 +88,11 @@ TEST_F(Recent, ACorrectionIsRememberedAndTheListHoldsFifty)
     for (unsigned i = 0; i < 60; ++i) recent().Remember({i, i, i, i, i});
     EXPECT_EQ(recent().list().size(), 50u);
     EXPECT_EQ(recent().list()[0].colours[roFond], 59u);
+    // The menu offers the newest ten.
+    const QList<QAction*> shown = recent().menu()->actions();
+    ASSERT_EQ(shown.size(), 10);
+    shown[0]->trigger();
+    EXPECT_EQ(RoleColour[roFond], 59u);
 }
 
 TEST_F(Recent, ADamagedListIsSetAsideWithAFrenchLine)
