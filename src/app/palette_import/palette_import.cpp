@@ -37,13 +37,13 @@ PaletteImport::PaletteImport(WindowRoutines& routines)
                                            CommandGroup::Edit,
                                            QStringLiteral("palette marque charte lien importer presse-papiers"),
                                            {},
-                                           CodeGridMenu | PreviewMenu})),
+                                           NoRightButtonMenu})),
       share(AddCommand(routines.window(), {QStringLiteral("Copier le lien de la composition"),
                                            QKeySequence(),
                                            CommandGroup::Edit,
                                            QStringLiteral("partager code quillane lien"),
                                            {},
-                                           CodeGridMenu | PreviewMenu}))
+                                           NoRightButtonMenu}))
 {
     connect(paste, &QAction::triggered, this, [this] { openText(QGuiApplication::clipboard()->text()); });
     connect(share, &QAction::triggered, this, [this] {

@@ -91,11 +91,11 @@ TEST_F(PaletteImport_, PastingColoursOpensTheProposal)
     EXPECT_EQ(import().dialog()->proposal()->colours.colours.size(), 5u);
     QTest::mouseClick(import().dialog()->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(import().pasteColours()->text(), QStringLiteral("Coller des couleurs"));
-    // Both commands are in the window's list, offered by the preview's and the code grid's menus.
+    // Both commands are in the window's list, so in the main menu; the right-button menus are full.
     for (QAction* action : {import().pasteColours(), import().copyShareLink()}) {
         const Command* command = CommandListOf(w()).find(action);
         ASSERT_NE(command, nullptr);
-        EXPECT_EQ(command->menus, unsigned(CodeGridMenu | PreviewMenu));
+        EXPECT_EQ(command->group, CommandGroup::Edit);
     }
 }
 
