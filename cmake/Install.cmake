@@ -33,7 +33,8 @@ add_custom_target(quillane_theme_icons ALL DEPENDS ${QUILLANE_ICON_FILES})
 # The window's WM_CLASS, by which an X11 task bar finds the entry: Qt names the
 # class after the application name.
 set(QUILLANE_WM_CLASS "Quillane")
-# Composition files: their type for file managers, opened by the entry's %f.
+# Composition files: their type for file managers, opened by the entry's %u, which also
+# hands over a composition's code ("quillane:1-…") a link opens.
 set(QUILLANE_MIME_TYPE application/x-quillane-composition)
 set(QUILLANE_MIME_FILE "${QUILLANE_GENERATED_DIR}/${QUILLANE_APP_ID}.xml")
 configure_file(data/quillane-mime.xml.in "${QUILLANE_MIME_FILE}" @ONLY)

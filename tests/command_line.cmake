@@ -160,6 +160,46 @@ if(json_error OR json_error2 OR NOT red STREQUAL "0xFF" OR NOT appearance STREQU
   string(APPEND failures "\nios: tonique.colorset is not the expected JSON (${json_error}${json_error2})")
 endif()
 
+# What was exported comes back: --import of each export writes the composition file it
+# came from, byte for byte; --share gives the composition's code, which --import and
+# --export take as they take a file.
+file(READ "${cmp}" initial_cmp HEX)
+set(exported "${WORK}/c.ase" "${WORK}/res" "${WORK}/Couleurs.xcassets")
+foreach(format css tailwind scss tokens gpl html)
+  run("${format} to a file" 0 "^$" "^$" 0 ARGS --export ${format} --output "${WORK}/c.${format}" "${cmp}")
+  list(APPEND exported "${WORK}/c.${format}")
+endforeach()
+foreach(source IN LISTS exported)
+  file(REMOVE "${WORK}/back.cmp")
+  run("--import ${source}" 0 "^$" "^$" 0 ARGS --import "${source}" --output "${WORK}/back.cmp")
+  file(READ "${WORK}/back.cmp" back HEX)
+  if(NOT back STREQUAL initial_cmp)
+    string(APPEND failures "\n--import ${source}: the composition file differs from initial.cmp")
+  endif()
+endforeach()
+run("--share" 0 "^quillane:1-[A-Za-z0-9_-]+\n$" "^$" 0 ARGS --share "${cmp}")
+string(STRIP "${last_out}" code)
+string(LENGTH "${code}" code_length)
+if(code_length GREATER 40)
+  string(APPEND failures "\n--share: ${code} is longer than 40 characters")
+endif()
+run("--import a code to standard output" 0 "^Ce mod.+le de composition utilise les couleurs suivantes:\r?\nFond de page: #FFFFFF\r?\n" "^$" 0
+    ARGS --import "${code}")
+run("--export css of a code" 0 "--dominante: light-dark\\(#C3FFFF, " "^$" 0 ARGS --export css "${code}")
+run("--share of a palette file" 0 "^quillane:1-" "^$" 0 ARGS --share "${FIXTURES}/palettes/brand.gpl")
+run("--import a mistyped code" 1 "^$" "^quillane : Ce code de composition est mal recopié" 1
+    ARGS --import "${code}x" --output "${WORK}/f4")
+file(WRITE "${WORK}/empty.gpl" "GIMP Palette\nName: vide\n")
+run("--import a palette with no colour" 1 "^$" "^quillane : Aucune couleur dans ce fichier" 1
+    ARGS --import "${WORK}/empty.gpl" --output "${WORK}/f5")
+# A huge file is refused by its size, before it is read.
+file(WRITE "${WORK}/huge.css" "")
+execute_process(COMMAND truncate -s 64M "${WORK}/huge.css")
+run("--import a huge file" 1 "^$" "^quillane : Fichier trop gros pour une palette" 1
+    ARGS --import "${WORK}/huge.css" --output "${WORK}/f6")
+file(REMOVE "${WORK}/huge.css")
+run("--output alone" 1 "^$" "^quillane: --output goes only with --export or --import\n$" 1 ARGS --output "${WORK}/f7" "${cmp}")
+
 # Faults: one French line, exit 1, nothing written.
 file(WRITE "${WORK}/not-a-composition.cmp" "Bonjour\n")
 run("an unknown format" 1 "^$" "^quillane : format d'export inconnu « png »" 1
@@ -174,7 +214,7 @@ run("--projet with another format" 1 "^$" "^quillane: --projet and --client go o
 run("--client in French, with no export" 1 "^$" "^quillane[^:]*: --projet et --client ne s'emploient qu'avec --export pdf\n$" 1
     ENV LANGUAGE=fr ARGS --client "Atelier" "${cmp}")
 run("pdf with no --output" 1 "^$" "^quillane : le format pdf n'est pas du texte" 1 ARGS --export pdf "${cmp}")
-foreach(never f1 f2 f3)
+foreach(never f1 f2 f3 f4 f5 f6 f7)
   if(EXISTS "${WORK}/${never}")
     string(APPEND failures "\n${never} was written after a fault")
   endif()

@@ -48,14 +48,16 @@ else()
   fault("no desktop entry ${APP_ID}.desktop")
 endif()
 
-# Composition files open with Quillane from a file manager.
+# Composition files open with Quillane from a file manager, composition codes from a link.
 if(EXISTS "${entry}")
+  # The entry's own Exec comes first; its actions' follow.
   file(STRINGS "${entry}" exec_line REGEX "^Exec=")
+  list(GET exec_line 0 exec_line)
   file(STRINGS "${entry}" mime_line REGEX "^MimeType=")
-  if(NOT exec_line STREQUAL "Exec=quillane %f")
-    fault("the desktop entry starts '${exec_line}', not 'Exec=quillane %f'")
+  if(NOT exec_line STREQUAL "Exec=quillane %u")
+    fault("the desktop entry starts '${exec_line}', not 'Exec=quillane %u'")
   endif()
-  if(NOT mime_line MATCHES "^MimeType=application/x-quillane-composition[\\]?;$")
+  if(NOT mime_line MATCHES "^MimeType=application/x-quillane-composition[\\]?;x-scheme-handler/quillane[\\]?;$")
     fault("the desktop entry names the types '${mime_line}'")
   endif()
 endif()

@@ -27,7 +27,9 @@ void ColourPasteCommand::paste()
         imagePasted(qvariant_cast<QImage>(data->imageData()));
         return;
     }
-    const auto colour = ParseColourCode(QGuiApplication::clipboard()->text().toStdString());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (textPasted && textPasted(text)) return;
+    const auto colour = ParseColourCode(text.toStdString());
     if (!colour) {
         ++refused;
         QApplication::beep();

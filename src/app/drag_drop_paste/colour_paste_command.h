@@ -20,6 +20,9 @@ public:
     void paste();
     // Where an image on the clipboard goes (the picture's colours); unset, it is refused.
     std::function<void(const QImage&)> imagePasted;
+    // Where a text the window takes whole goes (a composition's code); it says whether it
+    // took the text. Unset, or not taken, the text's first colour is the base colour.
+    std::function<bool(const QString&)> textPasted;
     int refusedPastes() const { return refused; } // texts that were no colour
 
 private:

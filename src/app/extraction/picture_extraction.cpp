@@ -95,12 +95,19 @@ void ApplyPictureProposal(WindowRoutines& routines, const RoleProposal& proposal
     });
 }
 
-PictureColoursDialog::PictureColoursDialog(QWidget* parent)
-    : QDialog(parent), picture(new FittedPicture(QSize(ShownSide, ShownSide))),
-      status(new QLabel(QStringLiteral("Lecture de l'image…"))), swatches(new QGridLayout), roles(new QGridLayout),
-      base(new QLabel), troisiemeOrigin(new QLabel), verdict(new QLabel)
+ProposalTexts PictureProposalTexts()
 {
-    setWindowTitle(QStringLiteral("Extraire d'une image"));
+    return {QStringLiteral("Extraire d'une image"), QStringLiteral("Lecture de l'image…"),
+            QStringLiteral("Couleurs de l'image :"), QStringLiteral("%1 couleur%2 dans l'image."),
+            QStringLiteral("Image sans couleur : rien que des gris.")};
+}
+
+PictureColoursDialog::PictureColoursDialog(QWidget* parent, const ProposalTexts& texts)
+    : QDialog(parent), picture(new FittedPicture(QSize(ShownSide, ShownSide))), status(new QLabel(texts.reading)),
+      swatches(new QGridLayout), roles(new QGridLayout), base(new QLabel), troisiemeOrigin(new QLabel),
+      verdict(new QLabel), texts(texts)
+{
+    setWindowTitle(texts.title);
     status->setObjectName(QStringLiteral("status"));
     picture->setObjectName(QStringLiteral("picture"));
     picture->setMinimumSize(ShownSide / 2, ShownSide / 2);
@@ -116,7 +123,7 @@ PictureColoursDialog::PictureColoursDialog(QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addWidget(picture);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Couleurs de l'image :")));
+    right->addWidget(new QLabel(texts.colours));
     right->addLayout(swatches);
     right->addWidget(new QLabel(QStringLiteral("Couleur de base proposée :")));
     right->addWidget(base);
@@ -142,9 +149,7 @@ void PictureColoursDialog::showProposal(const PictureProposal& shown)
     result = shown;
     picture->setPicture(shown.shown);
     const auto count = shown.colours.colours.size();
-    status->setText(shown.colours.grey
-                        ? QStringLiteral("Image sans couleur : rien que des gris.")
-                        : QStringLiteral("%1 couleur%2 dans l'image.").arg(count).arg(count > 1 ? "s" : ""));
+    status->setText(shown.colours.grey ? texts.greyOnly : texts.count.arg(count).arg(count > 1 ? "s" : ""));
     Clear(swatches);
     int at = 0;
     for (const PictureColour& c : shown.colours.colours) {

@@ -47,13 +47,23 @@ QThread* StartPictureProposal(QObject* receiver, std::function<PictureForColours
 // routines, as one step.
 void ApplyPictureProposal(WindowRoutines& routines, const RoleProposal& proposal);
 
+// What the proposal dialog calls its source: a picture, or a palette from elsewhere.
+struct ProposalTexts {
+    QString title;    // "Extraire d'une image"
+    QString reading;  // "Lecture de l'image…"
+    QString colours;  // "Couleurs de l'image :"
+    QString count;    // "%1 couleur%2 dans l'image." (%2: the plural's "s")
+    QString greyOnly; // "Image sans couleur : rien que des gris."
+};
+ProposalTexts PictureProposalTexts();
+
 // "Extraire d'une image…": the picture, its colours with their shares, the proposed base
 // colour and roles with the contrast of typo on fond; "Appliquer" applies them, "Annuler"
 // or Escape leaves everything as it was, at once, even while the picture is being read.
 class PictureColoursDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PictureColoursDialog(QWidget* parent);
+    explicit PictureColoursDialog(QWidget* parent, const ProposalTexts& texts = PictureProposalTexts());
 
     // Shows the result of the work (or its fault) and enables "Appliquer" when there is one.
     void showProposal(const PictureProposal& shown);
@@ -73,6 +83,7 @@ private:
     QLabel* verdict;
     QPushButton* apply;
     QPushButton* cancel;
+    ProposalTexts texts;
     std::optional<PictureProposal> result;
 };
 

@@ -40,6 +40,7 @@ public:
     virtual bool picking() const = 0;                     // a role button is down: a colour goes to it
     virtual const EventCounts& eventCounts() const = 0;   // how often the window's event chains ran
     virtual UserQuestions& questions() const = 0;         // what the window's commands ask of the user
+    virtual int harmonyScheme() const = 0;                // the scheme the harmony list shows, -1 for none
 
     // What a feature may change.
     // A colour that comes in becomes the nearest base colour, as a pasted code does.
@@ -71,6 +72,8 @@ public:
     virtual void afterPreviewRender(QObject* receiver, const std::function<void()>& routine) = 0;
     // Opens the composition file at `path` as "Ouvrir" does once a file is chosen.
     virtual void openComposition(const QString& path) = 0;
+    // The harmony list shows scheme `scheme` (0..8) and its rows, or none for -1.
+    virtual void showHarmonyScheme(int scheme) = 0;
     // Runs `change` as one step that "Annuler" names `text` and undoes at once.
     virtual void recordStep(const QString& text, const std::function<void()>& change) = 0;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/command_line.h"
 
+#include "app/files/palette_files.h"
 #include "app/start/command_line_export.h"
 #include "app/start/identity.h"
 #include "model/colour_notations.h"
@@ -80,6 +81,10 @@ struct Texts {
     const char* formatAlone;
     const char* unknownFormat;
     const char* pickNoFile;
+    const char* import;
+    const char* share;
+    const char* sourceName;
+    const char* outputAlone;
 };
 
 constexpr Texts French = {
@@ -87,7 +92,8 @@ constexpr Texts French = {
     "Afficher cette aide et quitter.",
     "Afficher la version et quitter.",
     "fichier",
-    "Composition à ouvrir (fichier .cmp), comme avec «\u00a0Charger une composition\u00a0».",
+    "Composition à ouvrir (fichier .cmp, palette, thème ou code «\u00a0quillane:…\u00a0»), comme avec «\u00a0Charger "
+    "une composition\u00a0».",
     "Un seul fichier à la fois\u00a0: %1",
     "Écrire la couleur de base et les rôles proposés par une image (PNG, JPEG, WebP, GIF, BMP, SVG), "
     "sans ouvrir de fenêtre.",
@@ -96,7 +102,8 @@ constexpr Texts French = {
     "--json ne s'emploie qu'avec --from-image",
     "Écrire la composition du fichier dans ce format, sans fenêtre\u00a0: %1.",
     "format",
-    "Où écrire l'export, exigé pour %1 (un dossier pour %2)\u00a0; sans cela, la sortie standard.",
+    "Où écrire l'export, exigé pour %1 (un dossier pour %2), ou la composition importée\u00a0; sans cela, la "
+    "sortie standard.",
     "chemin",
     "Avec --export pdf\u00a0: le projet nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
     "Avec --export pdf\u00a0: le client nommé sur la fiche client\u00a0; sans cela, une ligne à remplir à la main.",
@@ -124,13 +131,19 @@ constexpr Texts French = {
     "--format ne s'emploie qu'avec --pick",
     "Format inconnu\u00a0: %1 (formats\u00a0: %2)",
     "--pick n'ouvre pas de fichier\u00a0: %1",
+    "Lire une palette, un thème ou un export (fichier, dossier, ou code «\u00a0quillane:…\u00a0») et écrire la "
+    "composition qu'il donne en fichier .cmp, sans fenêtre\u00a0; avec --output, dans ce fichier.",
+    "Écrire le code de la composition (quillane:1-…) que donne ce fichier ou cette palette, sans fenêtre.",
+    "source",
+    "--output ne s'emploie qu'avec --export ou --import",
 };
 constexpr Texts English = {
     "Choose the colours of a web page: palette, harmony schemes and page mock-up.",
     "Show this help and exit.",
     "Show the version and exit.",
     "file",
-    "Composition to open (a .cmp file), as \"Charger une composition\" does.",
+    "Composition to open (a .cmp file, a palette, a theme or a \"quillane:…\" code), as \"Charger une "
+    "composition\" does.",
     "One file at a time: %1",
     "Print the base colour and the roles a picture (PNG, JPEG, WebP, GIF, BMP, SVG) proposes, "
     "without opening a window.",
@@ -139,7 +152,8 @@ constexpr Texts English = {
     "--json goes only with --from-image",
     "Write the file's composition in this format, without a window: %1.",
     "format",
-    "Where to write the export, required for %1 (a folder for %2); without it, standard output.",
+    "Where to write the export, required for %1 (a folder for %2), or the imported composition; without it, "
+    "standard output.",
     "path",
     "With --export pdf: the project the client sheet names; without it, a line to fill in by hand.",
     "With --export pdf: the client the client sheet names; without it, a line to fill in by hand.",
@@ -165,6 +179,11 @@ constexpr Texts English = {
     "--format goes only with --pick",
     "Unknown format: %1 (formats: %2)",
     "--pick opens no file: %1",
+    "Read a palette, a theme or an export (a file, a folder or a \"quillane:…\" code) and write the composition "
+    "it gives as a .cmp file, without a window; with --output, into that file.",
+    "Print the code of the composition (quillane:1-…) this file or palette gives, without a window.",
+    "source",
+    "--output goes only with --export or --import",
 };
 
 // The parser's own words in French, with the no-break spaces French puts before a colon and
@@ -286,7 +305,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     const QCommandLineOption pin(QStringLiteral("pin"), HeldTogether(texts.pin), QString::fromUtf8(texts.pinValue));
     const QCommandLineOption scales(QStringLiteral("scales"), HeldTogether(texts.scales),
                                     QString::fromUtf8(texts.scalesValue));
+    const QCommandLineOption import(QStringLiteral("import"), HeldTogether(texts.import),
+                                    QString::fromUtf8(texts.sourceName));
+    const QCommandLineOption share(QStringLiteral("share"), HeldTogether(texts.share),
+                                   QString::fromUtf8(texts.sourceName));
     parser.addOption(exportFormat);
+    parser.addOption(import);
+    parser.addOption(share);
     parser.addOption(output);
     const QCommandLineOption targets(QStringLiteral("contrast-targets"), HeldTogether(texts.targets),
                                      QString::fromUtf8(texts.targetsValue));
@@ -367,6 +392,18 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
                         true);
         request.scales.targets = *read;
     }
+    if (parser.isSet(output) && !parser.isSet(exportFormat) && !parser.isSet(import))
+        return stop(1, program + separator + QString::fromUtf8(texts.outputAlone) + u'\n', true);
+    if (parser.isSet(import) || parser.isSet(share)) {
+        if (!files.isEmpty())
+            return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
+        request.importing = parser.isSet(import);
+        request.importSource = parser.value(import);
+        request.sharing = !request.importing;
+        request.shareSource = parser.value(share);
+        request.exportOutput = parser.value(output);
+        return request;
+    }
     if (parser.isSet(fromImage)) {
         request.fromImage = parser.value(fromImage);
         request.json = parser.isSet(json);
@@ -376,7 +413,10 @@ CommandLine ReadCommandLine(const QStringList& arguments, bool french)
     }
     if (files.size() > 1)
         return stop(1, program + separator + QString::fromUtf8(texts.oneFile).arg(files.join(u' ')) + u'\n', true);
-    if (!files.isEmpty()) {
+    if (!files.isEmpty() && IsShareCodeText(files.first())) {
+        // A composition's code, as a link hands it over: no file behind it.
+        request.composition = files.first().trimmed();
+    } else if (!files.isEmpty()) {
         // A file manager may hand over a URL; the name is made absolute before anything moves.
         const QUrl url(files.first());
         const QString path = url.isLocalFile() ? url.toLocalFile() : files.first();

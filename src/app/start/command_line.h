@@ -11,7 +11,7 @@
 // What the command line asks of Quillane. It is read before any window exists, so that
 // --help and --version answer on a machine without a display.
 struct CommandLine {
-    QString composition;         // the file to open once the window is up; empty: none
+    QString composition;         // the file, folder or code to open once the window is up; empty: none
     QString fromImage;           // --from-image: the picture whose colours to print, no window
     bool json = false;           // --json: print them as JSON rather than as the clipboard's text
     std::optional<int> exitCode; // set when the program stops here: help, version, a fault
@@ -31,6 +31,13 @@ struct CommandLine {
     // The hidden mode a pick leaves behind: the code kept on the clipboard once the pick has
     // ended; set (possibly empty) only in that mode.
     std::optional<QString> clipboardToHold;
+    // --import: the palette, theme, folder or code whose composition to write as a .cmp file
+    // (to --output, or standard output), no window.
+    bool importing = false;
+    QString importSource;
+    // --share: the composition whose code to print, no window.
+    bool sharing = false;
+    QString shareSource;
 };
 
 // Reads `arguments` (the program's name first). The texts are French when `french`, the

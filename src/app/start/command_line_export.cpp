@@ -2,6 +2,7 @@
 #include "app/start/command_line_export.h"
 
 #include "app/files/composition_files.h"
+#include "app/files/palette_files.h"
 #include "app/exports/developer_exports.h"
 #include "model/base_colour.h"
 #include "model/colour_exports.h"
@@ -91,6 +92,27 @@ std::vector<FolderFile> Render(const QString& format, const RoleColours& roles, 
     return one(ClientSheetOf(roles, project, client, argc, argv).toStdString());
 }
 
+// The composition a .cmp file holds, or the one any other source gives as "Ouvrir" reads
+// it (a palette, a theme, a folder, a code); nothing once the fault is printed.
+std::optional<RoleColours> ReadInput(const QString& composition)
+{
+    if (!HasCompositionExtension(composition) || IsShareCodeText(composition)) {
+        const CompositionSource source = ReadCompositionSource(composition, 180);
+        if (source.composition) return source.composition->roles;
+        Fault(source.fault);
+        return std::nullopt;
+    }
+    const FilePrefix read = ReadFilePrefix(composition, CompositionFileReadLimit);
+    if (read.error) {
+        Fault(QString(*read.error).replace(u'\n', QStringLiteral(" : ")));
+        return std::nullopt;
+    }
+    const std::optional<RoleColours> roles =
+        DecodeCompositionFile(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())));
+    if (!roles) Fault(NotACompositionText() + QStringLiteral(" : ") + composition);
+    return roles;
+}
+
 } // namespace
 
 QStringList CommandLineExportFormats()
@@ -125,11 +147,8 @@ int RunCommandLineExport(const QString& format, const QString& output, const QSt
                 : QStringLiteral("le format %1 n'est pas du texte : nommez le fichier avec --output").arg(format));
     if (composition.isEmpty()) return Fault(QStringLiteral("nommez la composition à exporter (fichier .cmp)"));
 
-    const FilePrefix read = ReadFilePrefix(composition, CompositionFileReadLimit);
-    if (read.error) return Fault(QString(*read.error).replace(u'\n', QStringLiteral(" : ")));
-    const std::optional<RoleColours> roles =
-        DecodeCompositionFile(std::string_view(read.bytes.constData(), std::size_t(read.bytes.size())));
-    if (!roles) return Fault(NotACompositionText() + QStringLiteral(" : ") + composition);
+    const std::optional<RoleColours> roles = ReadInput(composition);
+    if (!roles) return 1;
 
     const std::vector<FolderFile> files = Render(format, *roles, project, client, scales, argc, argv);
     // A contrast no colour of a role's line reaches is said, never passed over in silence.

@@ -8,6 +8,7 @@
 #include "app/start/no_display.h"
 #include "app/start/picture_command.h"
 #include "app/start/command_line_export.h"
+#include "app/start/command_line_import.h"
 #include "pictures/icon_cursor.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ int main(int argc, char* argv[])
     const CommandLine& request = arguments.request;
     if (request.exitCode) return Print(request.output, request.toStandardError ? stderr : stdout, *request.exitCode);
     if (!request.fromImage.isEmpty()) return PrintPictureColours(argc, argv, request.fromImage, request.json);
+    if (request.importing) return RunCommandLineImport(request.importSource, request.exportOutput);
+    if (request.sharing) return RunCommandLineShare(request.shareSource);
     if (request.exporting)
         return RunCommandLineExport(request.exportFormat, request.exportOutput, request.composition,
                                     request.sheetProject, request.sheetClient, request.scales, argc, argv);

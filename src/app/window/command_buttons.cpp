@@ -7,6 +7,7 @@
 
 #include "app/about/about_box.h"
 #include "app/files/composition_files.h"
+#include "app/files/palette_files.h"
 #include "app/history/history.h"
 #include "app/printing/print_job.h"
 #include "app/recent/recent_compositions.h"
@@ -36,6 +37,16 @@ void PrepareCompositionDialog(QFileDialog* dialog)
     dialog->setDirectory(ProgramDir);
 }
 
+// "Ouvrir" also lists the palettes, themes and exports it reads, and any file.
+QStringList OpenFilters()
+{
+    QStringList patterns;
+    for (const QString& suffix : PaletteFileSuffixes())
+        if (suffix != CompositionSuffix) patterns << QStringLiteral("*.") + suffix;
+    return {CompositionFilter, QStringLiteral("Palettes, thèmes et exports (%1)").arg(patterns.join(u' ')),
+            QStringLiteral("Tous les fichiers (*)")};
+}
+
 } // namespace
 
 void TDepart::bSauveCompoClick(QObject*)
@@ -54,6 +65,7 @@ void TDepart::bSauveCompoClick(QObject*)
 void TDepart::BoucrirCompoClick(QObject*)
 {
     PrepareCompositionDialog(OD());
+    OD()->setNameFilters(OpenFilters());
     const QString chosen = questions.chooseFile(OD());
     if (chosen.isEmpty()) return;
     OpenComposition(CompositionOpenName(chosen));
@@ -62,6 +74,7 @@ void TDepart::BoucrirCompoClick(QObject*)
 void TDepart::OpenComposition(const QString& path)
 {
     if (!HasCompositionExtension(path)) {
+        if (openOtherSource && openOtherSource(path)) return;
         questions.showMessage(QMessageBox::NoIcon, NotACompositionText());
         return;
     }

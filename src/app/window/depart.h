@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -113,6 +114,9 @@ public:
     // Reads the composition file at `path` as "Ouvrir" does once a file is chosen, with
     // the same refusals; the command line, the file manager and drops use it too.
     void OpenComposition(const QString& path);
+    // Where OpenComposition hands what is no composition file (a palette, a theme, a folder,
+    // a composition's code); it says whether it took it. Unset, such a source is refused.
+    std::function<bool(const QString&)> openOtherSource;
     void SpeedButton10Click(QObject* Sender);
     void SpeedButton9Click(QObject* Sender);
     void BimprimeCompoClick(QObject* Sender);

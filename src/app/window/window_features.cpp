@@ -33,9 +33,11 @@
 #include "app/shared/globals.h"
 #include "app/shared/window_routines.h"
 #include "app/extraction/picture_extraction.h"
+#include "app/palette_import/palette_import.h"
 #include "app/exports/developer_exports.h"
 #include "pictures/entry_colours.h"
 #include "widgets/image.h"
+#include "widgets/list_box.h"
 #include "widgets/speed_button.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
@@ -58,6 +60,7 @@ public:
     bool picking() const override { return PickTarget >= 0; }
     const EventCounts& eventCounts() const override { return depart.eventCounts(); }
     UserQuestions& questions() const override { return depart.userQuestions(); }
+    int harmonyScheme() const override { return depart.LB->selectedRow(); }
 
     void takeBaseColour(const TPaletteEntry& colour) override { depart.TakeBaseColour(colour); }
     void setBaseColour(const BaseColour& base) override { depart.SetBaseColour(base); }
@@ -100,6 +103,11 @@ public:
         connect(&depart, &TDepart::previewRendered, receiver, routine);
     }
     void openComposition(const QString& path) override { depart.OpenComposition(path); }
+    void showHarmonyScheme(int scheme) override
+    {
+        if (scheme < 0) depart.LB->clearSelection();
+        else depart.LB->setCurrentRow(scheme);
+    }
     void recordStep(const QString& text, const std::function<void()>& change) override
     {
         RecordStep(depart, text, change);
@@ -200,6 +208,9 @@ void AddWindowFeatures(TDepart& window)
     // After the composition's drop, so that a picture file dropped is taken here first.
     auto* pictures = new PictureExtraction(routines, routines.questions());
     paste->imagePasted = [pictures](const QImage& image) { pictures->openImage(image); };
+    auto* palettes = new PaletteImport(routines);
+    paste->textPasted = [palettes](const QString& text) { return palettes->takeCode(text); };
+    window.openOtherSource = [palettes](const QString& source) { return palettes->takeSource(source); };
     // Names for screen readers, and a key for every command.
     NameControlsForAccessibility(AccessibleControlsOf(window));
     new KeyboardRoutes(routines, {window.SpeedButton8,

@@ -30,7 +30,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndStop)
         {Line({"-h", "essai.cmp"}),
          true,
          {"Choisir les couleurs d'une page web", "Afficher cette aide", "Afficher la version", "[fichier]",
-          "Composition à ouvrir (fichier .cmp)"}},
+          "Composition à ouvrir (fichier .cmp, palette", "--import <source>", "--share <source>"}},
     };
     for (const Case& c : cases) {
         const CommandLine request = ReadCommandLine(c.arguments, c.french);
@@ -145,6 +145,9 @@ TEST(CommandLine, TheFileToOpenIsMadeAbsoluteAndQtsOptionsAreLeftToQt)
         {Line({"--platform=offscreen", "essai.cmp"}), here + "/essai.cmp"},
         {Line({"-reverse", "essai.cmp"}), here + "/essai.cmp"},
         {Line({"--", "-essai.cmp"}), here + "/-essai.cmp"},
+        // A composition's code, as a link hands it over, is no file: it stays as it is.
+        {Line({"quillane:1-WmTJ____h____gABh_-GAAAAAAAAw"}), "quillane:1-WmTJ____h____gABh_-GAAAAAAAAw"},
+        {Line({"QUILLANE:1-abc"}), "QUILLANE:1-abc"},
     };
     for (const auto& [arguments, opened] : cases) {
         const CommandLine request = ReadCommandLine(arguments, false);
@@ -162,6 +165,22 @@ TEST(CommandLine, PlatformOptionIsFoundInEveryForm)
     EXPECT_EQ(DisplayOption(Line({"-display", ":1", "a.cmp"})), ":1");
     EXPECT_EQ(DisplayOption(Line({"--display=:2"})), ":2");
     EXPECT_EQ(DisplayOption(Line({"-platform", "xcb"})), "");
+}
+
+TEST(CommandLine, ImportAndShareNameTheirSourceAndOutputGoesOnlyWithAWrite)
+{
+    const CommandLine imported = ReadCommandLine(Line({"--import", "marque.gpl", "--output", "marque.cmp"}), false);
+    EXPECT_FALSE(imported.exitCode.has_value());
+    EXPECT_TRUE(imported.importing);
+    EXPECT_EQ(imported.importSource, "marque.gpl");
+    EXPECT_EQ(imported.exportOutput, "marque.cmp");
+    const CommandLine shared = ReadCommandLine(Line({"--share", "essai.cmp"}), false);
+    EXPECT_TRUE(shared.sharing);
+    EXPECT_EQ(shared.shareSource, "essai.cmp");
+    const CommandLine alone = ReadCommandLine(Line({"--output", "x.cmp", "essai.cmp"}), true);
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_EQ(alone.output, QStringLiteral("quillane\u00a0: --output ne s'emploie qu'avec --export ou --import\n"));
+    EXPECT_EQ(ReadCommandLine(Line({"--import", "a.gpl", "b.gpl"}), false).exitCode, 1);
 }
 
 } // namespace

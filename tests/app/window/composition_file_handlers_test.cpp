@@ -130,7 +130,11 @@ TEST_F(CompositionFiles, ReadingGivesTheSwatchesAndThePreviewTheFileColours)
                            "3\xE8 couleur  : #000001\r\nTypographie : #FFFFFF\r\n");
     QTest::mouseClick(w().BoucrirCompo, Qt::LeftButton);
     EXPECT_EQ(shownDialog, w().OD());
-    EXPECT_EQ(filters, QStringList{"Fichiers composition (*.cmp)"});
+    // Compositions first; then what "Ouvrir" also reads, and any file.
+    EXPECT_EQ(filters,
+              (QStringList{"Fichiers composition (*.cmp)",
+                           "Palettes, thèmes et exports (*.gpl *.ase *.css *.scss *.json *.xml *.html *.htm *.txt)",
+                           "Tous les fichiers (*)"}));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(RoleColour, (RoleColours{0x00FF80, 0xC0B0A0, 0x010000, 0xFFFFFF, 0x302010}));
     EXPECT_EQ(PixelAt(w().bb0->picture(), 8, 8), (Rgb24{128, 255, 0}));
