@@ -194,12 +194,15 @@ ShadesView::ShadesView(WindowRoutines& routines)
 
 void ShadesView::open()
 {
-    if (!dialog) build();
+    const bool first = !dialog;
+    if (first) build();
     refresh();
     fitScreen();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+    // The first step of the first row has the focus on the first opening; later, the one left.
+    if (first) static_cast<ShadeSwatch*>(swatchAt(0, 0))->takeFocus();
     // A screen reader hears the first row as the view opens, then the swatch with the focus.
     QStringList codes;
     for (int s = 0; s < ScaleStepCount; ++s)
@@ -226,6 +229,8 @@ void ShadesView::build()
     scroll = new QScrollArea(dialog);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // Tab goes to the controls inside, never to the area itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     frame->addWidget(scroll);
     auto* steps = new QWidget(scroll);
     auto* grid = new QGridLayout(steps);

@@ -256,6 +256,9 @@ TEST_F(PictureExtractionTest, OneUndoAfterAppliquerBringsBackRolesAndBaseColour)
         QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(RoleColour, proposal.roles);
+        // The window is active again once the dialog has gone, as the window manager makes it.
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w(), Deadline));
         QTest::keyClick(&w(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(shownNow(), before);
         expectRowsAgree();
