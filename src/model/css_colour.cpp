@@ -219,7 +219,7 @@ Fraction<Int> Radians(const Decimal& number, PiBound bound)
     // The whole turns, guessed in doubles and checked exactly.
     const double turns = std::floor(ToDouble(degrees) / 360);
     for (const double guess : {turns, turns - 1, turns + 1}) {
-        const Fraction<Int> within = degrees - Whole<Int>((long long)guess * 360);
+        Fraction<Int> within = degrees - Whole<Int>((long long)guess * 360);
         const auto fromZero = Compare(within, Whole<Int>(0));
         const auto fromTurn = Compare(within, Whole<Int>(360));
         if (!fromZero || !fromTurn) return Inexact<Int>();

@@ -331,6 +331,7 @@ std::vector<std::size_t> RankPictureColours(const PictureColours& picture)
 {
     const std::vector<PictureColour>& colours = picture.colours;
     std::vector<OkLch> lch;
+    lch.reserve(colours.size());
     for (const PictureColour& c : colours) lch.push_back(LchOf(c.colour));
     struct Scored {
         std::size_t index;
@@ -392,7 +393,9 @@ std::optional<TPaletteEntry> AtNearestLightness(const OkLch& colour, Fits fits)
 {
     constexpr double Step = 0.025;
     for (int k = 0; k <= 2 * static_cast<int>(1 / Step); ++k) {
-        const double l = colour.l + (k % 2 ? 1 : -1) * Step * ((k + 1) / 2);
+        // The steps go out from the colour's own lightness by whole steps, one side then the other.
+        const int steps = (k + 1) / 2;
+        const double l = colour.l + (k % 2 ? 1 : -1) * Step * steps;
         if (l < 0 || l > 1) continue;
         const TPaletteEntry at = WithLightness(colour, l);
         if (fits(at)) return at;

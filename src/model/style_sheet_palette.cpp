@@ -24,8 +24,9 @@ std::string_view DeclarationValue(std::string_view text, std::size_t from)
         const char c = text[at];
         if (c == '(') ++depth;
         else if (c == ')') --depth;
-        else if (depth <= 0 && (c == ';' || c == '}' || c == '\n')) break;
-        else if (depth > 0 && c == '\n' && at - from > 400) break; // a bracket never closed
+        // The end of the value, or a bracket never closed.
+        else if ((depth <= 0 && (c == ';' || c == '}' || c == '\n')) || (depth > 0 && c == '\n' && at - from > 400))
+            break;
     }
     return TrimmedText(text.substr(from, at - from));
 }
@@ -39,8 +40,8 @@ std::string_view FirstArgument(std::string_view value)
     for (std::size_t at = open + 1; at < value.size(); ++at) {
         const char c = value[at];
         if (c == '(') ++depth;
-        else if (c == ')' && depth-- == 0) return TrimmedText(value.substr(open + 1, at - open - 1));
-        else if (c == ',' && depth == 0) return TrimmedText(value.substr(open + 1, at - open - 1));
+        else if ((c == ')' && depth-- == 0) || (c == ',' && depth == 0))
+            return TrimmedText(value.substr(open + 1, at - open - 1));
     }
     return TrimmedText(value.substr(open + 1));
 }

@@ -101,7 +101,10 @@ struct TokenWalk {
         for (const auto& [name, member] : group.members) {
             if (tooMany) return;
             if (name.empty() || name.front() == '$' || !member.isObject()) continue;
-            walk(member, path.empty() ? name : path + "." + name, type);
+            std::string child = path;
+            if (!child.empty()) child += '.';
+            child += name;
+            walk(member, child, type);
         }
     }
 };

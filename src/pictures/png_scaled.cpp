@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <vector>
@@ -88,7 +89,7 @@ struct Scaling {
             if (s.cover > 0) {
                 const Srgb c = FromLinear(LinearSrgb{s.r / s.cover, s.g / s.cover, s.b / s.cover});
                 const TPaletteEntry bytes = ToBytes(c);
-                line[x] = qRgba(bytes.R, bytes.G, bytes.B, int(s.cover / s.count * 255 + 0.5f));
+                line[x] = qRgba(bytes.R, bytes.G, bytes.B, int(std::lround(s.cover / s.count * 255)));
             } else {
                 line[x] = qRgba(0, 0, 0, 0);
             }

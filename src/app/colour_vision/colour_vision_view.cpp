@@ -38,7 +38,7 @@ ColourVisionView::ColourVisionView(WindowRoutines& routines, Image* preview)
 
 QString ColourVisionView::previewName() const
 {
-    const QString name = QStringLiteral("Aperçu de la composition");
+    QString name = QStringLiteral("Aperçu de la composition");
     if (dark) return name + QStringLiteral(", variante sombre");
     if (current == ColourVision::Normal) return name;
     for (const ColourVisionName& entry : ColourVisionNames) {

@@ -68,7 +68,7 @@ Q_DECLARE_METATYPE(PortalShortcut)
 
 const QString DeskPickShortcut::ShortcutId = QStringLiteral("prelever-a-l-ecran");
 
-DeskPickShortcut::DeskPickShortcut(QAction* pick, std::optional<QDBusConnection> bus)
+DeskPickShortcut::DeskPickShortcut(QAction* pick, const std::optional<QDBusConnection>& bus)
     : QObject(pick), pick(pick), bus(bus ? bus : SessionBusNamed())
 {
     qDBusRegisterMetaType<PortalShortcut>();

@@ -23,7 +23,7 @@ public:
 
     // `bus`: where the portal is asked; without it the session bus, and only when the
     // environment names one, so that a desktop without a bus never starts one.
-    explicit DeskPickShortcut(QAction* pick, std::optional<QDBusConnection> bus = std::nullopt);
+    explicit DeskPickShortcut(QAction* pick, const std::optional<QDBusConnection>& bus = std::nullopt);
 
     bool bound() const { return isBound; } // the portal has bound the shortcut
 
